@@ -1,0 +1,6 @@
+// eiffel-patterns: finds design patterns in a tree of Eiffel classes.
+#include "app/process_guard.h"
+
+int main() {
+    return run_guarded([] {});
+}

@@ -1,0 +1,40 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/process_guard.h"
+#include "support/contract.h"
+#include "syntax/parse_arena.h"
+#include "syntax/parse_node.h"
+
+namespace {
+
+TEST(ProcessGuard, CompletedBodyGivesZero) {
+    EXPECT_EQ(run_guarded([] {}), 0);
+}
+
+TEST(ProcessGuardDeathTest, ContractViolationEndsWithExitOneAndAReport) {
+    EXPECT_EXIT(
+        {
+            int status = run_guarded([] {
+                std::cout << "before";
+                SX_PARSE_ARENA arena;
+                SX_PARSE_NODE::make(arena, SX_PARSE_NODE::NT_CLASS, nullptr, 0);
+            });
+            std::exit(status);
+        },
+        ::testing::ExitedWithCode(1), "precondition violated in SX_PARSE_NODE\\.make");
+}
+
+TEST(ProcessGuard, TaggedViolationNamesItsTag) {
+    try {
+        ensure(false, "SX_EIFFEL_TOKENS.token_name", "token_name_not_void");
+        FAIL();
+    } catch (const SX_CONTRACT_VIOLATION& e) {
+        EXPECT_STREQ(e.what(), "postcondition violated in SX_EIFFEL_TOKENS.token_name (token_name_not_void)");
+        EXPECT_EQ(e.tag(), "token_name_not_void");
+    }
+}
+
+}  // namespace
