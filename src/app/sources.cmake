@@ -1,0 +1,3 @@
+target_sources(eiffel_patterns_lib PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/process_guard.cpp
+)
