@@ -1,0 +1,198 @@
+// Type descriptions: building from NT_TYPE nodes, printed form, equality.
+#include "model/type_info.h"
+
+#include <utility>
+#include <vector>
+
+#include "model/identifier_info.h"
+#include "model/type_system.h"
+#include "support/contract.h"
+
+namespace {
+
+// The part of a type's text before its generics: keyword, then the name.
+void append_head(const SX_TYPE_INFO& type, std::string& text) {
+    if (type.keyword() > 0) {
+        text += SX_EIFFEL_TOKENS::token_name(type.keyword());
+        text += ' ';
+    }
+    if (type.class_name())
+        text += type.class_name()->out();
+    else if (type.is_current())
+        text += "Current";
+    else if (type.int_constant() != nullptr)
+        text += type.int_constant()->out();
+}
+
+}  // namespace
+
+std::shared_ptr<SX_TYPE_INFO> SX_TYPE_INFO::make(SX_PARSE_NODE* node) {
+    auto root = std::make_shared<SX_TYPE_INFO>(private_tag{});
+    struct pending {
+        SX_TYPE_INFO* type;
+        SX_PARSE_NODE* list;  // its actual generics, an NT_TYPE_LIST
+    };
+    std::vector<pending> work;
+    if (SX_PARSE_NODE* list = root->make_shallow(node)) work.push_back({root.get(), list});
+    while (!work.empty()) {
+        pending item = work.back();
+        work.pop_back();
+        SX_PARSE_NODE* list = item.list;
+        require(list->nodetype() == NT_TYPE_LIST, "SX_BASE_INFO.type_list");
+        require(list->num_children() >= 1, "SX_BASE_INFO.type_list");
+        auto generics = std::make_unique<SX_ARRAY<SX_TYPE_INFO>>();
+        generics->reserve(list->num_children());
+        for (int i = 1, n = list->num_children(); i <= n; ++i) {
+            auto generic = std::make_shared<SX_TYPE_INFO>(private_tag{});
+            if (SX_PARSE_NODE* inner = generic->make_shallow(list->get_child(i)))
+                work.push_back({generic.get(), inner});
+            generics->push_back(std::move(generic));
+        }
+        item.type->generics_ = std::move(generics);
+        ensure(item.type->generics_ != nullptr, "SX_TYPE_INFO.make", "class_type");
+        item.type->check_invariants("SX_TYPE_INFO.make");
+    }
+    return root;
+}
+
+std::shared_ptr<SX_TYPE_INFO> SX_TYPE_INFO::make_str(std::string_view s) {
+    auto type = std::make_shared<SX_TYPE_INFO>(private_tag{});
+    type->class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(s);
+    type->check_invariants("SX_TYPE_INFO.make_str");
+    return type;
+}
+
+SX_PARSE_NODE* SX_TYPE_INFO::make_shallow(SX_PARSE_NODE* node) {
+    const char* routine = "SX_TYPE_INFO.make";
+    require(node != nullptr, routine);
+    require(node->nodetype() == NT_TYPE, routine);
+    require(node->num_children() == 2, routine);
+    require(node->get_child(2) != nullptr, routine);
+    set_tree_node(node);
+    if (SX_PARSE_NODE* mark = node->get_child(1)) keyword_ = mark->nodetype();
+    SX_PARSE_NODE* base = node->get_child(2);
+    SX_PARSE_NODE* list = nullptr;
+    switch (base->nodetype()) {
+    case E_CURRENT: is_current_ = true; break;
+    case NT_CLASS_TYPE:
+        class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(base->get_child(1));
+        list = base->get_child(2);
+        break;
+    case NT_IDENTIFIER: class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(base); break;
+    default: int_constant_ = base; break;
+    }
+    ensure(base->nodetype() != E_CURRENT || is_current_, routine, "is_current");
+    ensure(base->nodetype() == NT_IDENTIFIER || base->nodetype() == E_CURRENT || base->nodetype() == NT_CLASS_TYPE ||
+               int_constant_ == base,
+           routine, "int_constant");
+    if (list == nullptr) check_invariants(routine);
+    return list;
+}
+
+void SX_TYPE_INFO::check_invariants(const char* routine) const {
+    int holding = (is_current_ ? 1 : 0) + (int_constant_ != nullptr ? 1 : 0) + (class_name_ ? 1 : 0);
+    check_invariant(holding % 2 == 1, routine, "exclusive_values");
+    check_invariant(!generics_ || !generics_->empty(), routine, "non_zero_generics_list");
+}
+
+SX_TYPE_INFO::~SX_TYPE_INFO() {
+    // Releases nested generics from a list rather than through nested destructors.
+    if (!generics_) return;
+    SX_ARRAY<SX_TYPE_INFO> doomed = std::move(*generics_);
+    generics_.reset();
+    while (!doomed.empty()) {
+        std::shared_ptr<SX_TYPE_INFO> type = std::move(doomed.back());
+        doomed.pop_back();
+        if (type.use_count() == 1 && type->generics_) {
+            for (auto& inner : *type->generics_) doomed.push_back(std::move(inner));
+            type->generics_.reset();
+        }
+    }
+}
+
+bool SX_TYPE_INFO::name_equal(std::string_view s) const {
+    return class_name_ && class_name_->name_equal(s);
+}
+
+bool SX_TYPE_INFO::has_generic_name(std::string_view s) const {
+    require(generics_ != nullptr, "SX_TYPE_INFO.has_generic_name");
+    for (const auto& generic : *generics_)
+        if (generic->name_equal(s)) return true;
+    return false;
+}
+
+bool SX_TYPE_INFO::is_equal(const SX_TYPE_INFO* other) const {
+    require(other != nullptr, "SX_TYPE_INFO.is_equal", "other_not_void");
+    return other == this || out() == other->out();
+}
+
+std::shared_ptr<SX_CLASS_INFO> SX_TYPE_INFO::resolve_type(const SX_TYPE_SYSTEM* system) const {
+    require(system != nullptr, "SX_TYPE_INFO.resolve_type");
+    require(class_name_ != nullptr, "SX_TYPE_INFO.resolve_type");
+    std::shared_ptr<SX_CLASS_INFO> result;
+    bool registered = system->has_class(class_name_->id_value());
+    if (registered) result = system->get_class(class_name_->id_value());
+    ensure(!registered || result == system->get_class(class_name_->id_value()), "SX_TYPE_INFO.resolve_type");
+    ensure(registered || result == nullptr, "SX_TYPE_INFO.resolve_type");
+    return result;
+}
+
+const std::string& SX_TYPE_INFO::out() const {
+    if (out_) return *out_;
+    // Pre-order over the generics with an explicit stack; a generic whose
+    // text is known already is copied whole.
+    std::string text;
+    struct frame {
+        const SX_TYPE_INFO* type;
+        std::size_t next;  // index of the next generic to print
+    };
+    std::vector<frame> stack;
+    append_head(*this, text);
+    if (generics_) {
+        text += " [ ";
+        stack.push_back({this, 0});
+    }
+    while (!stack.empty()) {
+        frame& top = stack.back();
+        const SX_ARRAY<SX_TYPE_INFO>& list = *top.type->generics_;
+        if (top.next == list.size()) {
+            text += " ]";
+            stack.pop_back();
+            continue;
+        }
+        if (top.next > 0) text += ", ";
+        const SX_TYPE_INFO& generic = *list[top.next++];
+        if (generic.out_) {
+            text += *generic.out_;
+        } else {
+            append_head(generic, text);
+            if (generic.generics_) {
+                text += " [ ";
+                stack.push_back({&generic, 0});
+            }
+        }
+    }
+    out_ = std::make_unique<const std::string>(std::move(text));
+    return *out_;
+}
+
+SX_ARRAY<SX_TYPE_INFO> SX_BASE_INFO::type_list(SX_PARSE_NODE* node) {
+    require(node != nullptr, "SX_BASE_INFO.type_list");
+    require(node->nodetype() == NT_TYPE_LIST, "SX_BASE_INFO.type_list");
+    require(node->num_children() >= 1, "SX_BASE_INFO.type_list");
+    SX_ARRAY<SX_TYPE_INFO> result;
+    result.reserve(node->num_children());
+    for (int i = 1, n = node->num_children(); i <= n; ++i) result.push_back(SX_TYPE_INFO::make(node->get_child(i)));
+    return result;
+}
+
+std::string SX_BASE_INFO::get_types_str(const SX_ARRAY<SX_TYPE_INFO>* list) {
+    require(list != nullptr, "SX_BASE_INFO.get_types_str");
+    require(!list->empty(), "SX_BASE_INFO.get_types_str");
+    std::string text = (*list)[0]->out();
+    for (std::size_t i = 1; i < list->size(); ++i) {
+        text += ", ";
+        text += (*list)[i]->out();
+    }
+    return text;
+}

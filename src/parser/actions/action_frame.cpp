@@ -1,0 +1,90 @@
+// Dispatch of the grammar actions and the epilogue shared by all productions.
+#include "parser/actions/action_frame.h"
+
+#include <array>
+#include <string>
+
+#include "parser/parse_tables.h"
+#include "support/contract.h"
+
+namespace {
+
+constexpr int production_count = 399;
+constexpr int value_stack_step = 10;
+
+// The value-kind string of production r's right-hand side: '1' for a symbol
+// without a node, '2' for a node-valued one.
+const char* rhs_kinds(int r) {
+    return sx_tables::yyrhs_kinds[r];
+}
+
+// Until a group installs its action, a production builds an NT_NONE node
+// named after its left-hand side, holding the right-hand side's node values.
+SX_PARSE_NODE* generic_action(SX_ACTION_FRAME& f) {
+    SX_NODE_ARRAY* children = SX_NODE_ARRAY::make(*f.p.arena(), 0);
+    const char* kinds = rhs_kinds(f.rule);
+    for (int k = 1; kinds[k - 1] != '\0'; ++k)
+        if (kinds[k - 1] == '2') children->extend(f[k]);
+    SX_PARSE_NODE* node = f.p.newnode(SX_NODE_TYPE::NT_NONE, children, f.p.line());
+    node->set_nodevalue(f.p.newstring(sx_tables::yytname[sx_tables::yyr1[f.rule]]));
+    return node;
+}
+
+using action_table = std::array<SX_ACTION, production_count + 1>;
+
+const action_table& actions() {
+    static const action_table table = [] {
+        action_table t;
+        t.fill(generic_action);
+        t[0] = nullptr;
+        sx_install_class_actions(t.data());
+        sx_install_feature_actions(t.data());
+        sx_install_instruction_actions(t.data());
+        return t;
+    }();
+    return table;
+}
+
+}  // namespace
+
+SX_PARSE_NODE* SX_ACTION_FRAME::operator[](int k) const {
+    const char* kinds = rhs_kinds(rule);
+    int length = sx_tables::yyr2[rule];
+    require(k >= 1 && k <= length, "SX_ACTION_FRAME.item", "valid_position");
+    require(kinds[k - 1] == '2', "SX_ACTION_FRAME.item", "node_valued");
+    int later = 0;  // node-valued symbols after the k-th
+    for (int i = k; i < length; ++i) later += kinds[i] == '2';
+    return p.yyvs2[p.yyvsp2 - later];
+}
+
+void SX_EIFFEL_PARSER::yy_do_action(int r) {
+    if (r < 1 || r > production_count) {
+        // Unreachable with correct tables; the file must not count as parsed.
+        report_error("no grammar action for production " + std::to_string(r));
+        abort();
+        return;
+    }
+    SX_ACTION_FRAME frame{*this, r};
+    SX_PARSE_NODE* result = actions()[r](frame);
+    if (yy_parsing_status != yyContinue) return;
+
+    const char* kinds = rhs_kinds(r);
+    int length = sx_tables::yyr2[r];
+    int nodes = 0;
+    for (int i = 0; i < length; ++i) nodes += kinds[i] == '2';
+    int others = length - nodes;
+
+    yyssp -= length;
+    yyvsp1 -= others;
+    if (r == 24 || r == 25) {  // Semicolons: its value, always void, is of kind 1
+        ++yyvsp1;
+        yyvs1[yyvsp1] = nullptr;
+        return;
+    }
+    yyvsp2 = yyvsp2 - nodes + 1;
+    if (nodes == 0 && yyvsp2 >= yyvsc2) {
+        yyvsc2 += value_stack_step;
+        yyvs2.resize(yyvsc2);
+    }
+    yyvs2[yyvsp2] = result;
+}

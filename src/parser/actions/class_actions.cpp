@@ -1,0 +1,206 @@
+// Grammar actions of class declarations, header marks and comments, constants and identifiers.
+#include <string>
+
+#include "parser/actions/action_frame.h"
+
+namespace {
+
+using T = SX_EIFFEL_TOKENS;
+using N = SX_NODE_TYPE;
+using F = SX_ACTION_FRAME;
+
+SX_PARSE_NODE* void_result(F&) {
+    return nullptr;
+}
+
+// 2  Class_declarations: Class_declarations Class_declaration
+SX_PARSE_NODE* a2(F& f) {
+    SX_PARSE_NODE* list = f[1];
+    if (list == nullptr) {
+        list = f.p.newnode(N::NT_CLASS_DECLARATION_LIST, f.p.newarray({f[2]}), f[2]->line());
+    } else {
+        list->addchild(f[2]);
+    }
+    f.p.final_value = list;
+    return list;
+}
+
+// 3  Class_declaration: Indexing Header_mark CLASS Identifier Formal_generics Obsolete
+//                       Inheritance Creators Converters Features Invariant_opt Indexing END
+SX_PARSE_NODE* a3(F& f) {
+    SX_PARSE_NODE* node = f.p.newnode(
+        N::NT_CLASS, f.p.newarray({f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]}), f[4]->line());
+    f.p.comment_node = nullptr;
+    return node;
+}
+
+// 4  Class_declaration: Indexing FROZEN Header_mark CLASS Identifier ... END
+SX_PARSE_NODE* a4(F& f) {
+    SX_PARSE_NODE* node = f.p.newnode(
+        N::NT_CLASS, f.p.newarray({f[1], f[3], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13]}),
+        f[5]->line());
+    node->set_nodevalue(f.p.newstring("frozen"));
+    f.p.comment_node = nullptr;
+    return node;
+}
+
+// 5, 6  Header_comment_opt: the header comment is over.
+SX_PARSE_NODE* a5(F& f) {
+    f.p.set_start_condition(SX_EIFFEL_SCANNER::INITIAL);
+    return nullptr;
+}
+SX_PARSE_NODE* a6(F& f) {
+    f.p.set_start_condition(SX_EIFFEL_SCANNER::INITIAL);
+    return f[1];
+}
+
+SX_PARSE_NODE* pass_first(F& f) {
+    return f[1];
+}
+SX_PARSE_NODE* pass_second(F& f) {
+    return f[2];
+}
+
+// 8  Comment_lines: Comment_lines COMMENT — lines join in the first leaf's text.
+SX_PARSE_NODE* a8(F& f) {
+    SX_PARSE_NODE* first = f[1];
+    *first->nodevalue() += '\n';
+    *first->nodevalue() += *f[2]->nodevalue();
+    return first;
+}
+
+SX_PARSE_NODE* a27(F& f) {
+    return f.p.newkeyword(T::E_DEFERRED);
+}
+SX_PARSE_NODE* a28(F& f) {
+    return f.p.newkeyword(T::E_EXPANDED);
+}
+SX_PARSE_NODE* a29(F& f) {
+    return f.p.newkeyword(T::E_SEPARATE);
+}
+
+// 384..389  Manifest_constant: Manifest_type_opt <constant> — the type goes under the constant.
+SX_PARSE_NODE* a384(F& f) {
+    SX_PARSE_NODE* constant = f[2];
+    if (SX_PARSE_NODE* type = f[1]) constant->addchild(type);
+    return constant;
+}
+
+SX_PARSE_NODE* a390(F& f) {
+    return f.p.newleaf(N::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(true), f.p.line(), f.p.column());
+}
+SX_PARSE_NODE* a391(F& f) {
+    return f.p.newleaf(N::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(false), f.p.line(), f.p.column());
+}
+
+// 393, 396  '-' INTEGER / '-' REAL: the sign joins the number's text.
+SX_PARSE_NODE* negative_number(F& f) {
+    SX_PARSE_NODE* number = f[2];
+    number->set_nodevalue(f.p.newstring("-" + *number->nodevalue()));
+    return number;
+}
+
+SX_PARSE_NODE* a399(F& f) {
+    return f.p.newkeyword(T::E_BITTYPE);
+}
+
+// Actions that steer the scanner; the feature and instruction groups
+// install the complete versions of those they own.
+SX_PARSE_NODE* a11(F& f) {
+    f.p.comment_node = nullptr;
+    return nullptr;
+}
+SX_PARSE_NODE* a104(F& f) {
+    f.p.comment_node = f.p.yyvs2[f.p.yyvsp2];  // the leaf of the keyword feature just shifted
+    return nullptr;
+}
+SX_PARSE_NODE* a114(F& f) {
+    f.p.comment_node = f.p.newkeyword(N::NT_NONE);
+    return nullptr;
+}
+SX_PARSE_NODE* a117(F& f) {
+    f.p.set_start_condition(SX_EIFFEL_SCANNER::HEADER_COMMENT);
+    return nullptr;
+}
+SX_PARSE_NODE* a177(F& f) {
+    f.p.is_operator = false;
+    return f[2];
+}
+
+// Error productions: their reports.
+SX_PARSE_NODE* a219(F& f) {
+    f.p.report_error("Bad Instruction");
+    return f[1];
+}
+SX_PARSE_NODE* bad_creation_call(F& f) {
+    f.p.report_error("Bad creation call after type");
+    return nullptr;
+}
+SX_PARSE_NODE* bad_left_index(F& f) {
+    f.p.report_error("Bad assignment in left side index");
+    return nullptr;
+}
+SX_PARSE_NODE* a276(F& f) {
+    f.p.report_error("Loop missing 'until' section");
+    return nullptr;
+}
+SX_PARSE_NODE* a277(F& f) {
+    f.p.report_error("Loop missing 'from' and 'until' sections");
+    return nullptr;
+}
+SX_PARSE_NODE* a278(F& f) {
+    f.p.report_error("Loop missing 'loop' section");
+    return nullptr;
+}
+
+}  // namespace
+
+void sx_install_class_actions(SX_ACTION* table) {
+    table[1] = void_result;
+    table[2] = a2;
+    table[3] = a3;
+    table[4] = a4;
+    table[5] = a5;
+    table[6] = a6;
+    table[7] = pass_first;
+    table[8] = a8;
+    table[24] = void_result;
+    table[25] = void_result;
+    table[26] = void_result;
+    table[27] = a27;
+    table[28] = a28;
+    table[29] = a29;
+
+    table[382] = void_result;
+    table[383] = pass_second;
+    for (int r = 384; r <= 389; ++r) table[r] = a384;
+    table[390] = a390;
+    table[391] = a391;
+    table[392] = pass_first;
+    table[393] = negative_number;
+    table[394] = pass_second;
+    table[395] = pass_first;
+    table[396] = negative_number;
+    table[397] = pass_second;
+    table[398] = pass_first;
+    table[399] = a399;
+
+    table[11] = a11;
+    table[104] = a104;
+    table[112] = a11;  // comment_node := Void
+    table[114] = a114;
+    table[117] = a117;
+    table[177] = a177;
+    table[188] = a11;  // comment_node := Void
+
+    table[219] = a219;
+    table[233] = bad_creation_call;
+    table[238] = bad_creation_call;
+    table[252] = bad_left_index;
+    table[253] = bad_left_index;
+    table[254] = bad_left_index;
+    table[276] = a276;
+    table[277] = a277;
+    table[278] = a278;
+    table[279] = a278;
+}

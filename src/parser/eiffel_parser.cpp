@@ -1,0 +1,308 @@
+// Parser driver: LALR(1) engine over the generated tables, value stacks, diagnostics.
+#include "parser/eiffel_parser.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "model/class_info.h"
+#include "parser/parse_tables.h"
+#include "support/contract.h"
+
+namespace {
+
+constexpr int value_stack_step = 10;
+constexpr int state_stack_step = 200;
+constexpr int yyErrorSymbol = 1;  // terminal number of the error token
+constexpr int yyUndefined = 2;    // terminal number of every code no symbol uses
+
+// Closes the parsed file however the parse ends.
+struct file_closer {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+// Opens a class file for reading, or answers null. Only regular files are
+// read: a FIFO or a device would block the run or never end.
+std::FILE* open_class_file(const std::string& name) {
+    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return nullptr;
+    struct stat info;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return nullptr;
+    }
+    int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    std::FILE* file = ::fdopen(fd, "r");
+    if (file == nullptr) ::close(fd);
+    return file;
+}
+
+}  // namespace
+
+SX_EIFFEL_PARSER::SX_EIFFEL_PARSER() : yyss(state_stack_step) {}
+
+SX_EIFFEL_PARSER::~SX_EIFFEL_PARSER() = default;
+
+const SX_COMPILE_ERROR& SX_EIFFEL_PARSER::get_compile_error() {
+    static const SX_COMPILE_ERROR handle("", "", 1, 1);
+    return handle;
+}
+
+void SX_EIFFEL_PARSER::report_error(const std::string& message) {
+    std::string text = message + " (last token: " + token_name(last_token_) + ")";
+    const SX_COMPILE_ERROR& handle = get_compile_error();
+    handle.add_error(std::move(text), has_file_ ? file_name_ : std::string("<NONE>"), line_, column_);
+    last_error_msg = SX_COMPILE_ERROR::errors().back().out();
+}
+
+void SX_EIFFEL_PARSER::yy_do_error_action(int) {
+    // Every syntax error reads the same; the state after a loop's closing
+    // end, where an expected end of input would be reported, never errs.
+    report_error("parse error");
+}
+
+void SX_EIFFEL_PARSER::parse_file(const std::string& file_name) {
+    std::unique_ptr<std::FILE, file_closer> file(open_class_file(file_name));
+    if (!file) {
+        file_io_error = true;
+        report_error("sx_eiffel_parser: cannot read '" + file_name + "'");
+        return;
+    }
+    reset();
+    final_value = nullptr;
+    file_io_error = false;
+    initial_error_count = get_compile_error().num_errors();
+    file_name_ = file_name;
+    has_file_ = true;
+    set_input_file(file.get());
+    parse();
+}
+
+void SX_EIFFEL_PARSER::parse_text(std::string_view text, const std::string& file_name) {
+    reset();
+    final_value = nullptr;
+    file_io_error = false;
+    initial_error_count = get_compile_error().num_errors();
+    file_name_ = file_name;
+    has_file_ = true;
+    set_input_text(text);
+    parse();
+}
+
+bool SX_EIFFEL_PARSER::has_parse_error() const {
+    return final_value == nullptr || get_compile_error().num_errors() > initial_error_count;
+}
+
+std::vector<std::shared_ptr<SX_CLASS_INFO>> SX_EIFFEL_PARSER::get_class_info() {
+    require(final_value != nullptr && final_value->num_children() > 0 &&
+                final_value->nodetype() == NT_CLASS_DECLARATION_LIST,
+            "SX_EIFFEL_PARSER.get_class_info");
+    std::vector<std::shared_ptr<SX_CLASS_INFO>> result;
+    result.reserve(final_value->num_children());
+    for (int i = 1, n = final_value->num_children(); i <= n; ++i) {
+        auto info = std::make_shared<SX_CLASS_INFO>(final_value->get_child(i), arena());
+        if (has_file_) info->set_filename(file_name_);
+        result.push_back(std::move(info));
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- value stacks
+
+void SX_EIFFEL_PARSER::push_node(SX_PARSE_NODE* value) {
+    ++yyvsp2;
+    if (yyvsp2 >= yyvsc2) {
+        yyvsc2 += value_stack_step;
+        yyvs2.resize(yyvsc2);
+    }
+    yyvs2[yyvsp2] = value;
+}
+
+void SX_EIFFEL_PARSER::push_any(const void* value) {
+    ++yyvsp1;
+    if (yyvsp1 >= yyvsc1) {
+        yyvsc1 += value_stack_step;
+        yyvs1.resize(yyvsc1);
+    }
+    yyvs1[yyvsp1] = value;
+}
+
+void SX_EIFFEL_PARSER::yy_push_last_value(int symbol) {
+    require(symbol >= 0, "SX_EIFFEL_PARSER.yy_push_last_value", "yychar1_large_enough");
+    require(symbol < sx_tables::yyNtbase, "SX_EIFFEL_PARSER.yy_push_last_value", "yychar1_small_enough");
+    switch (sx_tables::yytypes2[symbol]) {
+    case 1: push_any(last_any_value); break;
+    case 2: push_node(last_sx_parse_node_value); break;
+    default: abort();
+    }
+}
+
+void SX_EIFFEL_PARSER::yy_push_error_value() {
+    push_any(nullptr);
+}
+
+void SX_EIFFEL_PARSER::yy_pop_last_value(int state) {
+    switch (sx_tables::yytypes1[state]) {
+    case 1: --yyvsp1; break;
+    case 2: --yyvsp2; break;
+    default: abort();
+    }
+}
+
+void SX_EIFFEL_PARSER::yy_init_value_stacks() {
+    yyvsp1 = -1;
+    yyvsp2 = -1;
+}
+
+void SX_EIFFEL_PARSER::yy_clear_value_stacks() {
+    std::fill(yyvs1.begin(), yyvs1.end(), nullptr);
+    std::fill(yyvs2.begin(), yyvs2.end(), nullptr);
+}
+
+// ---------------------------------------------------------------- engine
+
+void SX_EIFFEL_PARSER::parse() {
+    try {
+        run_automaton();
+    } catch (...) {
+        abort();
+        yy_clear_value_stacks();
+        throw;
+    }
+    yy_clear_value_stacks();
+}
+
+void SX_EIFFEL_PARSER::run_automaton() {
+    using namespace sx_tables;
+    enum class step { new_state, take_default, reduce, error_detected, error_handling, error_pop };
+
+    error_count = 0;
+    yy_lookahead_needed = true;
+    yyerrstatus = 0;
+    yy_init_value_stacks();
+    yyssp = -1;
+    yy_parsing_status = yyContinue;
+    int state = 0;
+    int rule = 0;
+    step next = step::new_state;
+
+    while (yy_parsing_status == yyContinue) {
+        switch (next) {
+        case step::new_state: {
+            ++yyssp;
+            if (yyssp >= static_cast<int>(yyss.size())) yyss.resize(yyss.size() + state_stack_step);
+            yyss[yyssp] = state;
+            int n = yypact[state];
+            if (n == yyFlag) {  // one reduction and nothing else: no look-ahead
+                next = step::take_default;
+                break;
+            }
+            if (yy_lookahead_needed) {
+                read_token();
+                yy_lookahead_needed = false;
+            }
+            int token = last_token_;
+            int symbol = 0;
+            if (token > 0) {
+                // A code no grammar symbol uses is the undefined symbol.
+                symbol = token > yyMax_token ? yyUndefined : yytranslate[token];
+                n += symbol;
+            } else if (token < 0) {
+                ++error_count;
+                yy_do_error_action(state);
+                abort();
+                break;
+            }
+            if (n < 0 || n > yyLast || yycheck[n] != symbol) {
+                next = step::take_default;
+                break;
+            }
+            int action = yytable[n];
+            if (action == yyFlag || action == 0) {
+                next = step::error_detected;
+            } else if (action < 0) {
+                rule = -action;
+                next = step::reduce;
+            } else if (action == yyFinal) {
+                accept();
+            } else {
+                if (token > 0) yy_lookahead_needed = true;  // end of input stays the look-ahead
+                yy_push_last_value(symbol);
+                if (yyerrstatus != 0) --yyerrstatus;
+                state = action;
+                next = step::new_state;
+            }
+            break;
+        }
+        case step::take_default:
+            rule = yydefact[state];
+            next = rule != 0 ? step::reduce : step::error_detected;
+            break;
+        case step::reduce: {
+            if (record_reductions) reductions.push_back(rule);
+            yy_do_action(rule);
+            if (yy_parsing_status == yyContinue) {
+                int top = yyss[yyssp];
+                int lhs = yyr1[rule] - yyNtbase;
+                int g = yypgoto[lhs] + top;
+                state = (g >= 0 && g <= yyLast && yycheck[g] == top) ? yytable[g] : yydefgoto[lhs];
+                next = step::new_state;
+            } else if (yy_parsing_status == yyErrorRequested) {
+                yy_parsing_status = yyContinue;
+                next = step::error_detected;
+            }
+            break;
+        }
+        case step::error_detected:
+            if (yyerrstatus == 3) {  // nothing shifted since the last error
+                if (last_token_ <= 0) {
+                    abort();
+                    break;
+                }
+                yy_lookahead_needed = true;  // discard the look-ahead
+            } else {
+                if (yyerrstatus == 0) {
+                    ++error_count;
+                    yy_do_error_action(state);
+                }
+                yyerrstatus = 3;
+            }
+            next = step::error_handling;
+            break;
+        case step::error_handling: {
+            next = step::error_pop;
+            int n = yypact[state];
+            if (n == yyFlag) break;
+            n += yyErrorSymbol;
+            if (n < 0 || n > yyLast || yycheck[n] != yyErrorSymbol) break;
+            int action = yytable[n];
+            if (action == yyFlag || action == 0) break;
+            if (action < 0) {
+                rule = -action;
+                next = step::reduce;
+            } else if (action == yyFinal) {
+                accept();
+            } else {
+                yy_push_error_value();
+                state = action;
+                next = step::new_state;
+            }
+            break;
+        }
+        case step::error_pop:
+            if (yyssp == 0) {
+                abort();
+                break;
+            }
+            yy_pop_last_value(state);
+            --yyssp;
+            state = yyss[yyssp];
+            next = step::error_handling;
+            break;
+        }
+    }
+}

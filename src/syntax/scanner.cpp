@@ -1,0 +1,335 @@
+// Lexical scanner of Eiffel class text: input, positions, rule actions, node factories.
+#include "syntax/scanner.h"
+
+#include <climits>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "support/contract.h"
+
+// Everything a scanner keeps besides its public attributes.
+struct SX_SCANNER_STATE {
+    void* lexer = nullptr;  // the generated automaton (yyscan_t)
+
+    // Input: a file read in blocks, or a text held here.
+    std::FILE* file = nullptr;
+    std::string text;
+    std::size_t text_pos = 0;
+    bool input_ended = false;  // source exhausted, or a Ctrl-Z met
+    bool nul_ended = false;    // a NUL outside a string ended the input
+
+    // Position of the next unread character.
+    int next_line = 1;
+    int next_column = 1;
+
+    // Where strings read in pieces and grouped numbers are assembled.
+    std::string eif_buffer;
+};
+
+// The rule actions and the input filter; the generated scanner calls these.
+struct SX_SCANNER_ACTIONS {
+    using TK = SX_EIFFEL_TOKENS;
+
+    static SX_SCANNER_STATE& state(SX_EIFFEL_SCANNER& s) { return *s.state_; }
+    static std::string& buffer(SX_EIFFEL_SCANNER& s) { return s.state_->eif_buffer; }
+
+    // Fills buf with up to max characters of input: carriage returns are
+    // dropped and the first Ctrl-Z ends the input. 0 means end of input.
+    static std::size_t fill(SX_EIFFEL_SCANNER& s, char* buf, std::size_t max) {
+        SX_SCANNER_STATE& st = *s.state_;
+        std::size_t kept = 0;
+        while (kept == 0 && !st.input_ended) {
+            std::size_t got = 0;
+            if (st.file != nullptr) {
+                got = std::fread(buf, 1, max, st.file);
+            } else if (st.text_pos < st.text.size()) {
+                got = std::min(max, st.text.size() - st.text_pos);
+                std::memcpy(buf, st.text.data() + st.text_pos, got);
+                st.text_pos += got;
+            }
+            if (got == 0) {
+                st.input_ended = true;
+                break;
+            }
+            char* out = buf;
+            for (const char *in = buf, *end = buf + got; in != end; ++in) {
+                char c = *in;
+                if (c == '\r') continue;
+                if (c == 26) {
+                    st.input_ended = true;
+                    break;
+                }
+                *out++ = c;
+            }
+            kept = static_cast<std::size_t>(out - buf);
+        }
+        return kept;
+    }
+
+    // A match begins: it takes the position of the next unread character,
+    // which then moves over the matched text.
+    static void begin_match(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+        SX_SCANNER_STATE& st = *s.state_;
+        s.line_ = st.next_line;
+        s.column_ = st.next_column;
+        // Matches are short: a plain loop beats a library search here.
+        const char* after_newline = nullptr;
+        for (const char *p = text, *end = text + length; p != end; ++p) {
+            if (*p == '\n') {
+                ++st.next_line;
+                after_newline = p + 1;
+            }
+        }
+        if (after_newline != nullptr)
+            st.next_column = 1 + static_cast<int>(text + length - after_newline);
+        else
+            st.next_column += length;
+    }
+
+    static void end_of_input(SX_EIFFEL_SCANNER& s) {
+        s.line_ = s.state_->next_line;
+        s.column_ = s.state_->next_column;
+    }
+
+    // The token's leaf at the match's position.
+    static int leaf(SX_EIFFEL_SCANNER& s, int token, int nt, const char* text, int length) {
+        s.last_sx_parse_node_value =
+            s.newleaf(nt, std::string_view(text, static_cast<std::size_t>(length)), s.line_, s.column_);
+        return token;
+    }
+
+    // Comment text: what follows the two dashes, white space trimmed at both ends.
+    static std::string_view comment_text(const char* text, int length) {
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; };
+        const char* first = text + 2;
+        const char* last = text + length;
+        while (first != last && blank(*first)) ++first;
+        while (last != first && blank(last[-1])) --last;
+        return std::string_view(first, static_cast<std::size_t>(last - first));
+    }
+
+    static int comment_token(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+        s.last_sx_parse_node_value = s.newleaf(TK::E_COMMENT, comment_text(text, length), s.line_, s.column_);
+        return TK::E_COMMENT;
+    }
+
+    // Hangs a comment line on comment_node: its first line becomes the
+    // node's comment, later lines are appended in place after a line feed.
+    static void attach_comment(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+        SX_PARSE_NODE* node = s.comment_node;
+        if (node == nullptr) return;
+        std::string_view line = comment_text(text, length);
+        if (std::string* comment = node->comment()) {
+            comment->push_back('\n');
+            comment->append(line);
+        } else {
+            node->set_comment(s.newstring(line));
+        }
+    }
+
+    // The decimal code of a numeric escape; too large a value sticks at
+    // INT_MAX rather than wrapping round to a valid code.
+    static int escape_code(const char* digits) {
+        long long value = 0;
+        for (; *digits >= '0' && *digits <= '9'; ++digits) {
+            value = value * 10 + (*digits - '0');
+            if (value > INT_MAX) value = INT_MAX;
+        }
+        return static_cast<int>(value);
+    }
+
+    // The character that an escape letter stands for.
+    static char escape_character(char letter) {
+        switch (letter) {
+        case 'A': return '@';
+        case 'B': return '\b';
+        case 'C': return '^';
+        case 'D': return '$';
+        case 'F': return '\f';
+        case 'H': return '\\';
+        case 'L': return '~';
+        case 'N': return '\n';
+        case 'Q': return '`';
+        case 'R': return '\r';
+        case 'S': return '#';
+        case 'T': return '\t';
+        case 'U': return '\0';
+        case 'V': return '|';
+        case '(': return '[';
+        case ')': return ']';
+        case '<': return '{';
+        case '>': return '}';
+        default: return letter;  // % ' "
+        }
+    }
+
+    // An escape inside a string: its character, or the escape as written.
+    static void append_character(SX_EIFFEL_SCANNER& s, char c, const char* text, int length) {
+        if (s.replace_characters)
+            s.state_->eif_buffer.push_back(c);
+        else
+            s.state_->eif_buffer.append(text, static_cast<std::size_t>(length));
+    }
+
+    // A quoted operator name: the operator token right after alias, infix or
+    // prefix, a plain string anywhere else.
+    static int process_operator(SX_EIFFEL_SCANNER& s, int op, const char* text, int length) {
+        require(length >= 3, "SX_EIFFEL_SCANNER.process_operator", "text_count_large_enough");
+        if (s.is_operator) {
+            s.is_operator = false;
+            return op;
+        }
+        return leaf(s, TK::E_STRING, TK::E_STRING, text + 1, length - 2);
+    }
+
+    static int free_operator_string(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+        if (s.is_operator) {
+            s.is_operator = false;
+            return leaf(s, TK::E_STRFREEOP, TK::E_STRFREEOP, text + 1, length - 2);
+        }
+        return leaf(s, TK::E_STRING, TK::E_STRING, text + 1, length - 2);
+    }
+
+    // A string assembled in eif_buffer is complete.
+    static int buffered_string(SX_EIFFEL_SCANNER& s) {
+        std::string& b = s.state_->eif_buffer;
+        leaf(s, TK::E_STRING, TK::E_STRING, b.data(), static_cast<int>(b.size()));
+        b.clear();
+        return TK::E_STRING;
+    }
+
+    // A number grouped by underscores: its digits without them. The buffer
+    // is emptied first, so the rest of a broken string cannot leak into it.
+    static int grouped(SX_EIFFEL_SCANNER& s, int token, int nt, const char* text, int length) {
+        std::string& b = s.state_->eif_buffer;
+        b.clear();
+        for (const char* end = text + length; text != end; ++text)
+            if (*text != '_') b.push_back(*text);
+        leaf(s, token, nt, b.data(), static_cast<int>(b.size()));
+        b.clear();
+        return token;
+    }
+
+    // A character that no other rule takes is its own token; a NUL is the
+    // end of the input, for this and every later request.
+    static int other_character(SX_EIFFEL_SCANNER& s, char c) {
+        int code = static_cast<unsigned char>(c);
+        if (code == 0) s.state_->nul_ended = true;
+        return code;
+    }
+};
+
+// The generated automaton, compiled here so that the actions above inline.
+#include "syntax/eiffel_lexer.inc"
+
+// The generated code names its start conditions as macros; they must agree
+// with the scanner's constants, and must not hide them below.
+namespace {
+constexpr int lexer_start_conditions[] = {INITIAL, IN_STRING, IN_VERBATIM_BRACKET, IN_VERBATIM_BRACE, HEADER_COMMENT};
+}
+#undef INITIAL
+#undef IN_STRING
+#undef IN_VERBATIM_BRACKET
+#undef IN_VERBATIM_BRACE
+#undef HEADER_COMMENT
+static_assert(lexer_start_conditions[0] == SX_EIFFEL_SCANNER::INITIAL);
+static_assert(lexer_start_conditions[1] == SX_EIFFEL_SCANNER::IN_STRING);
+static_assert(lexer_start_conditions[2] == SX_EIFFEL_SCANNER::IN_VERBATIM_BRACKET);
+static_assert(lexer_start_conditions[3] == SX_EIFFEL_SCANNER::IN_VERBATIM_BRACE);
+static_assert(lexer_start_conditions[4] == SX_EIFFEL_SCANNER::HEADER_COMMENT);
+
+// ---------------------------------------------------------------- SX_EIFFEL_SCANNER
+
+SX_EIFFEL_SCANNER::SX_EIFFEL_SCANNER()
+    : arena_(std::make_shared<SX_PARSE_ARENA>()), state_(std::make_unique<SX_SCANNER_STATE>()) {
+    state_->eif_buffer.reserve(256);
+    if (sx_eiffel_lex_init_extra(this, &state_->lexer) != 0) throw std::bad_alloc();
+    sx_eiffel_begin(INITIAL, state_->lexer);
+}
+
+SX_EIFFEL_SCANNER::~SX_EIFFEL_SCANNER() {
+    if (state_ && state_->lexer != nullptr) sx_eiffel_lex_destroy(state_->lexer);
+}
+
+void SX_EIFFEL_SCANNER::reset() {
+    sx_eiffel_begin(INITIAL, state_->lexer);
+    state_->next_line = 1;
+    state_->next_column = 1;
+    line_ = 1;
+    column_ = 1;
+    state_->eif_buffer.clear();
+}
+
+namespace {
+// Starts the input again from its first character, at line 1, column 1.
+void restart_input(SX_SCANNER_STATE& st) {
+    st.input_ended = false;
+    st.nul_ended = false;
+    st.next_line = 1;
+    st.next_column = 1;
+    sx_eiffel_restart(nullptr, st.lexer);
+}
+}  // namespace
+
+void SX_EIFFEL_SCANNER::set_input_file(std::FILE* file) {
+    state_->file = file;
+    state_->text.clear();
+    state_->text_pos = 0;
+    restart_input(*state_);
+    state_->input_ended = file == nullptr;
+}
+
+void SX_EIFFEL_SCANNER::set_input_text(std::string_view text) {
+    state_->file = nullptr;
+    state_->text.assign(text);
+    state_->text_pos = 0;
+    restart_input(*state_);
+}
+
+void SX_EIFFEL_SCANNER::read_token() {
+    if (state_->nul_ended) {
+        last_token_ = 0;
+        return;
+    }
+    last_token_ = sx_eiffel_lex(state_->lexer);
+}
+
+int SX_EIFFEL_SCANNER::start_condition() const {
+    return sx_eiffel_start_condition(state_->lexer);
+}
+
+void SX_EIFFEL_SCANNER::set_start_condition(int sc) {
+    require(valid_start_condition(sc), "SX_EIFFEL_SCANNER.set_start_condition", "valid_start_condition");
+    sx_eiffel_begin(sc, state_->lexer);
+    ensure(start_condition() == sc, "SX_EIFFEL_SCANNER.set_start_condition", "start_condition_set");
+}
+
+SX_PARSE_NODE* SX_EIFFEL_SCANNER::newnode(int nt, SX_NODE_ARRAY* children, int l) {
+    return SX_PARSE_NODE::make(*arena_, nt, children, l);
+}
+
+SX_PARSE_NODE* SX_EIFFEL_SCANNER::newleaf(int nt, std::optional<std::string_view> value, int l, int c) {
+    return SX_PARSE_NODE::leaf(*arena_, nt, value, l, c);
+}
+
+SX_PARSE_NODE* SX_EIFFEL_SCANNER::newkeyword(int code) {
+    // Names of the codes 0..last_named_token, made once.
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (int i = 0; i <= last_named_token; ++i) all.push_back(token_name(i));
+        return all;
+    }();
+    if (code >= 0 && code <= last_named_token)
+        return SX_PARSE_NODE::leaf(*arena_, code, names[static_cast<std::size_t>(code)], line_, column_);
+    return SX_PARSE_NODE::leaf(*arena_, code, token_name(code), line_, column_);
+}
+
+SX_NODE_ARRAY* SX_EIFFEL_SCANNER::newarray(std::initializer_list<SX_PARSE_NODE*> items) {
+    return SX_NODE_ARRAY::make(*arena_, items);
+}
+
+std::string* SX_EIFFEL_SCANNER::newstring(std::string_view text) {
+    return arena_->new_string(text);
+}
