@@ -104,27 +104,11 @@ SX_PARSE_NODE* a399(F& f) {
     return f.p.newkeyword(T::E_BITTYPE);
 }
 
-// Actions that steer the scanner; the feature and instruction groups
-// install the complete versions of those they own.
-SX_PARSE_NODE* a11(F& f) {
+// Until the instruction group installs its own, 188 clears the comment node
+// and the error productions record their reports.
+SX_PARSE_NODE* a188(F& f) {
     f.p.comment_node = nullptr;
     return nullptr;
-}
-SX_PARSE_NODE* a104(F& f) {
-    f.p.comment_node = f.p.yyvs2[f.p.yyvsp2];  // the leaf of the keyword feature just shifted
-    return nullptr;
-}
-SX_PARSE_NODE* a114(F& f) {
-    f.p.comment_node = f.p.newkeyword(N::NT_NONE);
-    return nullptr;
-}
-SX_PARSE_NODE* a117(F& f) {
-    f.p.set_start_condition(SX_EIFFEL_SCANNER::HEADER_COMMENT);
-    return nullptr;
-}
-SX_PARSE_NODE* a177(F& f) {
-    f.p.is_operator = false;
-    return f[2];
 }
 
 // Error productions: their reports.
@@ -185,13 +169,7 @@ void sx_install_class_actions(SX_ACTION* table) {
     table[398] = pass_first;
     table[399] = a399;
 
-    table[11] = a11;
-    table[104] = a104;
-    table[112] = a11;  // comment_node := Void
-    table[114] = a114;
-    table[117] = a117;
-    table[177] = a177;
-    table[188] = a11;  // comment_node := Void
+    table[188] = a188;
 
     table[219] = a219;
     table[233] = bad_creation_call;
