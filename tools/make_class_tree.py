@@ -65,7 +65,7 @@ class Writer:
                             "and", "or", "xor", "and then", "or else", "implies", "@", "#x"])
             return "%s %s %s" % (self.expression(depth + 1), op, self.expression(depth + 1))
         if r < 0.65:
-            return self.pick(["not ", "-", "+", "old ", "#! "]) + self.expression(depth + 1)
+            return self.pick(["not ", "- ", "+ ", "old ", "#! "]) + self.expression(depth + 1)
         if r < 0.75:
             return "(%s)" % self.expression(depth + 1)
         if r < 0.85:

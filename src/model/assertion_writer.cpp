@@ -440,7 +440,7 @@ std::string SX_ASSERTION_WRITER::generate_assertion(const SX_ASSERTION_INFO* ass
 
 std::string SX_ASSERTION_WRITER::generate_assertion_list(const SX_ARRAY<SX_ASSERTION_INFO>* list) const {
     require(list != nullptr, "SX_ASSERTION_WRITER.generate_assertion_list");
-    require(!list->empty(), "ARRAY.item", "valid_index");
+    require(!list->empty(), "SX_ASSERTION_WRITER.generate_assertion_list");
     std::string text = generate_assertion((*list)[0].get());
     for (std::size_t i = 1; i < list->size(); ++i) {
         text += '\n';

@@ -69,7 +69,9 @@ void SX_CLASS_INFO::take_class_relations(SX_ARRAY<SX_CLASS_INFO>& into) {
 
 void SX_CLASS_INFO::set_cluster_dir(std::shared_ptr<const std::string> dir) {
     require(dir != nullptr, "SX_CLASS_INFO.set_cluster_dir");
+    const std::string* given = dir.get();
     cluster_dir_ = std::move(dir);
+    ensure(cluster_dir_.get() == given, "SX_CLASS_INFO.set_cluster_dir");
 }
 
 void SX_CLASS_INFO::set_cluster_dir(const std::string& dir) {

@@ -105,7 +105,7 @@ TEST(AssertionWriter, UnrenderableShapesPrintTheErrorText) {
 }
 
 TEST(AssertionWriter, RenderingTwiceChangesNothing) {
-    auto info = describe_one("class A invariant ok: x.f (a, ?) = <<1, \"s\">> and old Result [2] end");
+    auto info = describe_one("class A invariant ok: agent x.f (a, ?) = <<1, \"s\">> and old Result [2] end");
     ASSERT_TRUE(info && info->invariants());
     const SX_ASSERTION_INFO& clause = *info->invariants()->front();
     std::string tree_before = info->node()->printtree();

@@ -19,6 +19,8 @@
 #include "model_fixtures.h"
 #include "parser/diagnostics.h"
 #include "support/contract.h"
+#include "syntax/parse_arena.h"
+#include "syntax/parse_node.h"
 
 namespace fs = std::filesystem;
 
@@ -271,26 +273,49 @@ TEST(ClassRelations, SuppliersAndClients) {
     EXPECT_EQ(SX_TYPE_INFO::make_str("NONE")->resolve_type(&system), nullptr);
 }
 
+// The NT_CLASS node of "class NAME inherit PARENT end" (no parent when null).
+SX_PARSE_NODE* class_node(SX_PARSE_ARENA& arena, const std::string& name, const std::string* parent) {
+    auto node = [&arena](int nt, std::initializer_list<SX_PARSE_NODE*> children) {
+        return SX_PARSE_NODE::make(arena, nt, SX_NODE_ARRAY::make(arena, children), 1);
+    };
+    auto identifier = [&arena](const std::string& text) {
+        return SX_PARSE_NODE::leaf(arena, SX_NODE_TYPE::NT_IDENTIFIER, text, 1, 1);
+    };
+    SX_PARSE_NODE* parents = nullptr;
+    if (parent)
+        parents = node(SX_NODE_TYPE::NT_PARENTS_LIST,
+                       {node(SX_NODE_TYPE::NT_PARENT,
+                             {node(SX_NODE_TYPE::NT_CLASS_TYPE, {identifier(*parent), nullptr}), nullptr})});
+    return node(SX_NODE_TYPE::NT_CLASS, {nullptr, nullptr, identifier(name), nullptr, nullptr, parents, nullptr,
+                                         nullptr, nullptr, nullptr, nullptr});
+}
+
 TEST(ClassRelations, LongInheritanceChainsGoWithoutRecursion) {
-    std::string text = "class ANY end class C0 end";
     const int length = 100000;
-    for (int i = 1; i < length; ++i)
-        text += " class C" + std::to_string(i) + " inherit C" + std::to_string(i - 1) + " end";
-    auto classes = model_test::describe(text);
-    ASSERT_EQ(classes.size(), static_cast<std::size_t>(length + 1));
+    auto arena = std::make_shared<SX_PARSE_ARENA>();
+    std::vector<std::shared_ptr<SX_CLASS_INFO>> classes;
+    classes.push_back(std::make_shared<SX_CLASS_INFO>(class_node(*arena, "ANY", nullptr), arena));
+    std::string previous = "C0";
+    classes.push_back(std::make_shared<SX_CLASS_INFO>(class_node(*arena, previous, nullptr), arena));
+    for (int i = 1; i < length; ++i) {
+        std::string name = "C" + std::to_string(i);
+        classes.push_back(std::make_shared<SX_CLASS_INFO>(class_node(*arena, name, &previous), arena));
+        previous = name;
+    }
     {
         SX_TYPE_SYSTEM system;
         system.add_class_info(classes, "D");
         system.collect_inheritance();
         EXPECT_EQ(system.get_class("ANY")->descendants()->size(), static_cast<std::size_t>(length + 1));
         EXPECT_EQ(names_of(system.get_class("C7")->ancestors()), (std::vector<std::string>{"ANY", "C6"}));
+        EXPECT_EQ(names_of(system.get_class("C6")->descendants()), (std::vector<std::string>{"C7"}));
     }
     // Linked descriptions that outlive the registry were unlinked, not leaked.
     EXPECT_EQ(classes[5]->ancestors(), nullptr);
 
     // A line of descendants hanging on its first class goes with it.
-    for (int i = 0; i < length; ++i) classes[i]->add_descendant(classes[i + 1]);
-    std::shared_ptr<SX_CLASS_INFO> head = classes.front();
+    for (int i = 1; i < length; ++i) classes[i]->add_descendant(classes[i + 1]);
+    std::shared_ptr<SX_CLASS_INFO> head = classes[1];
     classes.clear();
     head.reset();
 }
