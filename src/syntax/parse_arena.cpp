@@ -1,24 +1,41 @@
 #include "syntax/parse_arena.h"
 
-#include <algorithm>
-#include <cstdint>
+#include <cstdlib>
+#include <new>
 
-void* SX_PARSE_ARENA::allocate(std::size_t bytes, std::size_t align) {
-    std::size_t pad = (align - reinterpret_cast<std::uintptr_t>(cursor_) % align) % align;
-    if (cursor_ == nullptr || pad + bytes > left_) {
-        std::size_t size = std::max(chunk_size, bytes + align);
-        chunks_.push_back(std::unique_ptr<std::byte[]>(new std::byte[size]));  // left uninitialised
-        chunk_bytes_total_ += size;
-        cursor_ = chunks_.back().get();
-        left_ = size;
-        pad = (align - reinterpret_cast<std::uintptr_t>(cursor_) % align) % align;
-    }
-    std::byte* result = cursor_ + pad;
-    cursor_ = result + bytes;
-    left_ -= pad + bytes;
-    return result;
+SX_PARSE_ARENA::~SX_PARSE_ARENA() {
+    for (std::byte* chunk : chunks_) std::free(chunk);
+}
+
+void* SX_PARSE_ARENA::new_chunk_for(std::size_t bytes) {
+    if (bytes > max_small) return allocate(bytes);
+    auto* chunk = static_cast<std::byte*>(std::aligned_alloc(chunk_size, chunk_size));
+    if (chunk == nullptr) throw std::bad_alloc();
+    chunks_.push_back(chunk);
+    *reinterpret_cast<SX_PARSE_ARENA**>(chunk) = this;
+    bytes_reserved_ += chunk_size;
+    cursor_ = chunk + chunk_header;
+    left_ = chunk_size - chunk_header;
+    return allocate_small(bytes);
+}
+
+void* SX_PARSE_ARENA::allocate(std::size_t bytes) {
+    bytes = (bytes + 7) & ~std::size_t{7};
+    if (bytes <= max_small) return allocate_small(bytes);
+    large_.push_back(std::unique_ptr<std::byte[]>(new std::byte[bytes]));  // left uninitialised
+    bytes_reserved_ += bytes;
+    return large_.back().get();
 }
 
 std::string* SX_PARSE_ARENA::new_string(std::string_view text) {
     return &strings_.emplace_back(text);
+}
+
+std::string* SX_PARSE_ARENA::comment_of(const SX_PARSE_NODE* node) const {
+    auto found = comments_.find(node);
+    return found == comments_.end() ? nullptr : found->second;
+}
+
+void SX_PARSE_ARENA::set_comment_of(const SX_PARSE_NODE* node, std::string* text) {
+    comments_[node] = text;
 }

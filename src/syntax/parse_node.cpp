@@ -8,12 +8,21 @@
 
 // ---------------------------------------------------------------- SX_NODE_ARRAY
 
+namespace {
+constexpr int max_inline_slots = 16;  // a larger array keeps its slots apart
+}
+
 SX_NODE_ARRAY* SX_NODE_ARRAY::make(SX_PARSE_ARENA& arena, int count) {
     require(count >= 0, "SX_NODE_ARRAY.make");
-    auto* array = new (arena.allocate(sizeof(SX_NODE_ARRAY), alignof(SX_NODE_ARRAY))) SX_NODE_ARRAY(arena);
-    array->reserve(count);
-    std::fill_n(array->slots_, count, nullptr);
+    bool inline_slots = count <= max_inline_slots;
+    std::size_t header = sizeof(SX_NODE_ARRAY);
+    std::size_t bytes = header + (inline_slots ? sizeof(SX_PARSE_NODE*) * count : 0);
+    auto* array = new (arena.allocate_small(bytes)) SX_NODE_ARRAY();
+    array->slots_ = inline_slots ? reinterpret_cast<SX_PARSE_NODE**>(array + 1)
+                                 : static_cast<SX_PARSE_NODE**>(arena.allocate(sizeof(SX_PARSE_NODE*) * count));
     array->count_ = count;
+    array->capacity_ = count;
+    std::fill_n(array->slots_, count, nullptr);
     return array;
 }
 
@@ -34,13 +43,14 @@ void SX_NODE_ARRAY::put(SX_PARSE_NODE* node, int i) {
 }
 
 void SX_NODE_ARRAY::extend(SX_PARSE_NODE* node) {
-    if (count_ == capacity_) reserve(capacity_ < 4 ? 4 : capacity_ * 2);
+    if (count_ == capacity_) grow();
     slots_[count_++] = node;
 }
 
-void SX_NODE_ARRAY::reserve(int capacity) {
-    if (capacity <= capacity_) return;
-    auto* slots = static_cast<SX_PARSE_NODE**>(arena_->allocate(sizeof(SX_PARSE_NODE*) * capacity, alignof(SX_PARSE_NODE*)));
+void SX_NODE_ARRAY::grow() {
+    int capacity = capacity_ < 4 ? 4 : capacity_ * 2;
+    SX_PARSE_ARENA& arena = SX_PARSE_ARENA::owner_of(this);
+    auto* slots = static_cast<SX_PARSE_NODE**>(arena.allocate(sizeof(SX_PARSE_NODE*) * capacity));
     if (count_ > 0) std::memcpy(slots, slots_, sizeof(SX_PARSE_NODE*) * count_);
     slots_ = slots;  // the old slots stay in the arena until the tree goes
     capacity_ = capacity;
@@ -48,10 +58,16 @@ void SX_NODE_ARRAY::reserve(int capacity) {
 
 // ---------------------------------------------------------------- SX_PARSE_NODE
 
+static_assert(sizeof(SX_PARSE_NODE) == 32, "a node is meant to take 32 bytes");
+
+SX_PARSE_NODE* SX_PARSE_NODE::create(SX_PARSE_ARENA& arena, int nt, int line, int column) {
+    return new (arena.allocate_small(sizeof(SX_PARSE_NODE))) SX_PARSE_NODE(nt, line, column);
+}
+
 SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY* children, int line) {
     require(nt >= 0, "SX_PARSE_NODE.make");
     require(line > 0, "SX_PARSE_NODE.make");
-    auto* node = new (arena.allocate(sizeof(SX_PARSE_NODE), alignof(SX_PARSE_NODE))) SX_PARSE_NODE(arena, nt, line, 0);
+    SX_PARSE_NODE* node = create(arena, nt, line, 0);
     node->children_ = children;
     return node;
 }
@@ -59,8 +75,7 @@ SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY*
 SX_PARSE_NODE* SX_PARSE_NODE::leaf(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                    int column) {
     require(nt >= 0 && line > 0 && column >= 0, "SX_PARSE_NODE.leaf");
-    auto* node =
-        new (arena.allocate(sizeof(SX_PARSE_NODE), alignof(SX_PARSE_NODE))) SX_PARSE_NODE(arena, nt, line, column);
+    SX_PARSE_NODE* node = create(arena, nt, line, column);
     if (value) node->nodevalue_ = arena.new_string(*value);
     return node;
 }
@@ -101,7 +116,7 @@ std::string SX_PARSE_NODE::out() const {
 }
 
 void SX_PARSE_NODE::addchild(SX_PARSE_NODE* node) {
-    if (children_ == nullptr) children_ = SX_NODE_ARRAY::make(*arena_, 0);
+    if (children_ == nullptr) children_ = SX_NODE_ARRAY::make(arena(), 0);
     children_->extend(node);
 }
 
@@ -123,7 +138,9 @@ void SX_PARSE_NODE::set_nodevalue(std::string* value) {
 }
 
 void SX_PARSE_NODE::set_comment(std::string* text) {
-    if (text != nullptr) comment_ = text;
+    if (text == nullptr) return;
+    arena().set_comment_of(this, text);
+    has_comment_ = true;
 }
 
 void SX_PARSE_NODE::walk_parse_tree(const std::function<bool(SX_PARSE_NODE*)>& action) {

@@ -15,7 +15,8 @@ class SX_PARSE_NODE;
 
 // An array of child slots indexed from 1; a slot may be void (null). It grows
 // in place at its upper end and keeps its identity, so every node that holds
-// it sees a child added through any one of them. Lives in a tree's arena.
+// it sees a child added through any one of them. Lives in a tree's arena; a
+// small array keeps its first slots right after itself.
 class SX_NODE_ARRAY {
 public:
     // A new array (1..count) of void slots, or holding the given nodes.
@@ -32,10 +33,9 @@ public:
     void extend(SX_PARSE_NODE* node);      // one more slot at the upper end
 
 private:
-    explicit SX_NODE_ARRAY(SX_PARSE_ARENA& arena) : arena_(&arena) {}
-    void reserve(int capacity);
+    SX_NODE_ARRAY() = default;
+    void grow();
 
-    SX_PARSE_ARENA* arena_;            // where the slots are (re)allocated
     SX_PARSE_NODE** slots_ = nullptr;  // slots 1..count_ at slots_[0..count_-1]
     int count_ = 0;                    // number of slots, void ones included
     int capacity_ = 0;                 // slots allocated
@@ -44,8 +44,7 @@ private:
 // The one node type of every syntax tree.
 //
 // Nodes are created in an arena and never freed one by one: a tree of millions
-// of nodes costs a few dozen bytes a node and is dropped at once with its
-// arena. Children arrays and texts are held by reference, as the tree's
+// of nodes costs 32 bytes a node and is dropped at once with its arena. Children arrays and texts are held by reference, as the tree's
 // builders require: one array may be the children of several nodes, and a
 // text set with set_nodevalue or set_comment is shared with whoever else holds
 // it (comments grow in place). Nothing here recurses along the tree.
@@ -65,11 +64,11 @@ public:
     SX_NODE_ARRAY* children() const { return children_; }
     int nodetype() const { return nodetype_; }
     std::string* nodevalue() const { return nodevalue_; }
-    std::string* comment() const { return comment_; }
+    std::string* comment() const { return has_comment_ ? arena().comment_of(this) : nullptr; }
     int line() const { return line_; }
     int column() const { return column_; }
     bool is_keyword() const { return is_keyword_; }
-    SX_PARSE_ARENA& arena() const { return *arena_; }
+    SX_PARSE_ARENA& arena() const { return SX_PARSE_ARENA::owner_of(this); }
 
     SX_PARSE_NODE* get_child(int index) const;
     int num_children() const;
@@ -93,15 +92,16 @@ public:
     static std::vector<int>& col_list();
 
 private:
-    SX_PARSE_NODE(SX_PARSE_ARENA& arena, int nt, int line, int column)
-        : arena_(&arena), nodetype_(nt), line_(line), column_(column) {}
+    SX_PARSE_NODE(int nt, int line, int column) : nodetype_(nt), line_(line), column_(column) {}
+    static SX_PARSE_NODE* create(SX_PARSE_ARENA& arena, int nt, int line, int column);
 
-    SX_PARSE_ARENA* arena_;              // storage of the tree this node belongs to
+    // 32 bytes a node: the arena is found from the node's address, and the
+    // comment, which few nodes have, is kept by the arena.
     SX_NODE_ARRAY* children_ = nullptr;  // void for a leaf
     std::string* nodevalue_ = nullptr;   // leaf text or marker, may be void
-    std::string* comment_ = nullptr;     // attached comment, may be void
     int nodetype_;                       // node-type or token code, >= 0
     int line_;                           // source line, > 0
     int column_;                         // source column of a leaf, 0 for inner nodes
     bool is_keyword_ = false;            // made by keyword
+    bool has_comment_ = false;           // the arena holds a comment for this node
 };

@@ -298,7 +298,8 @@ TEST(ClassRelations, LongInheritanceChainsGoWithoutRecursion) {
     std::string previous = "C0";
     classes.push_back(std::make_shared<SX_CLASS_INFO>(class_node(*arena, previous, nullptr), arena));
     for (int i = 1; i < length; ++i) {
-        std::string name = "C" + std::to_string(i);
+        std::string name = "C";
+        name += std::to_string(i);
         classes.push_back(std::make_shared<SX_CLASS_INFO>(class_node(*arena, name, &previous), arena));
         previous = name;
     }

@@ -18,6 +18,37 @@ const char* rhs_kinds(int r) {
     return sx_tables::yyrhs_kinds[r];
 }
 
+constexpr int max_length = 16;  // no production has more right-hand symbols
+
+// What the frame needs of a production, worked out once from the tables.
+struct production_shape {
+    int length = 0;                  // right-hand symbols
+    int nodes = 0;                   // node-valued ones among them
+    signed char later[max_length]{};  // for $k: node-valued symbols after it, or -1 for a symbol without a node
+};
+
+const std::array<production_shape, production_count + 1>& shapes() {
+    static const auto table = [] {
+        std::array<production_shape, production_count + 1> t{};
+        for (int r = 1; r <= production_count; ++r) {
+            production_shape& shape = t[r];
+            shape.length = sx_tables::yyr2[r];
+            const char* kinds = rhs_kinds(r);
+            int later = 0;
+            for (int k = shape.length; k >= 1; --k) {
+                if (kinds[k - 1] == '2') {
+                    shape.later[k - 1] = static_cast<signed char>(later++);
+                } else {
+                    shape.later[k - 1] = -1;
+                }
+            }
+            shape.nodes = later;
+        }
+        return t;
+    }();
+    return table;
+}
+
 // Until a group installs its action, a production builds an NT_NONE node
 // named after its left-hand side, holding the right-hand side's node values.
 SX_PARSE_NODE* generic_action(SX_ACTION_FRAME& f) {
@@ -48,12 +79,10 @@ const action_table& actions() {
 }  // namespace
 
 SX_PARSE_NODE* SX_ACTION_FRAME::operator[](int k) const {
-    const char* kinds = rhs_kinds(rule);
-    int length = sx_tables::yyr2[rule];
-    require(k >= 1 && k <= length, "SX_ACTION_FRAME.item", "valid_position");
-    require(kinds[k - 1] == '2', "SX_ACTION_FRAME.item", "node_valued");
-    int later = 0;  // node-valued symbols after the k-th
-    for (int i = k; i < length; ++i) later += kinds[i] == '2';
+    const production_shape& shape = shapes()[rule];
+    require(k >= 1 && k <= shape.length, "SX_ACTION_FRAME.item", "valid_position");
+    int later = shape.later[k - 1];
+    require(later >= 0, "SX_ACTION_FRAME.item", "node_valued");
     return p.yyvs2[p.yyvsp2 - later];
 }
 
@@ -68,10 +97,9 @@ void SX_EIFFEL_PARSER::yy_do_action(int r) {
     SX_PARSE_NODE* result = actions()[r](frame);
     if (yy_parsing_status != yyContinue) return;
 
-    const char* kinds = rhs_kinds(r);
-    int length = sx_tables::yyr2[r];
-    int nodes = 0;
-    for (int i = 0; i < length; ++i) nodes += kinds[i] == '2';
+    const production_shape& shape = shapes()[r];
+    int length = shape.length;
+    int nodes = shape.nodes;
     int others = length - nodes;
 
     yyssp -= length;
