@@ -53,15 +53,20 @@ struct SX_SCANNER_ACTIONS {
                 st.input_ended = true;
                 break;
             }
+            // The first Ctrl-Z ends the input; carriage returns are dropped.
+            if (const void* stop = std::memchr(buf, 26, got)) {
+                got = static_cast<std::size_t>(static_cast<const char*>(stop) - buf);
+                st.input_ended = true;
+            }
             char* out = buf;
-            for (const char *in = buf, *end = buf + got; in != end; ++in) {
-                char c = *in;
-                if (c == '\r') continue;
-                if (c == 26) {
-                    st.input_ended = true;
-                    break;
-                }
-                *out++ = c;
+            const char* in = buf;
+            const char* end = buf + got;
+            while (in != end) {
+                const char* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
+                const char* stop = cr != nullptr ? cr : end;
+                if (out != in) std::memmove(out, in, static_cast<std::size_t>(stop - in));
+                out += stop - in;
+                in = cr != nullptr ? cr + 1 : end;
             }
             kept = static_cast<std::size_t>(out - buf);
         }

@@ -18,35 +18,24 @@ const char* rhs_kinds(int r) {
     return sx_tables::yyrhs_kinds[r];
 }
 
-constexpr int max_length = 16;  // no production has more right-hand symbols
-
-// What the frame needs of a production, worked out once from the tables.
-struct production_shape {
-    int length = 0;                  // right-hand symbols
-    int nodes = 0;                   // node-valued ones among them
-    signed char later[max_length]{};  // for $k: node-valued symbols after it, or -1 for a symbol without a node
-};
-
-const std::array<production_shape, production_count + 1>& shapes() {
-    static const auto table = [] {
-        std::array<production_shape, production_count + 1> t{};
-        for (int r = 1; r <= production_count; ++r) {
-            production_shape& shape = t[r];
-            shape.length = sx_tables::yyr2[r];
-            const char* kinds = rhs_kinds(r);
-            int later = 0;
-            for (int k = shape.length; k >= 1; --k) {
-                if (kinds[k - 1] == '2') {
-                    shape.later[k - 1] = static_cast<signed char>(later++);
-                } else {
-                    shape.later[k - 1] = -1;
-                }
+std::array<SX_PRODUCTION_SHAPE, production_count + 1> make_shapes() {
+    std::array<SX_PRODUCTION_SHAPE, production_count + 1> t{};
+    for (int r = 1; r <= production_count; ++r) {
+        SX_PRODUCTION_SHAPE& shape = t[r];
+        shape.length = sx_tables::yyr2[r];
+        check_invariant(shape.length <= SX_PRODUCTION_SHAPE::max_length, "SX_ACTION_FRAME.make_shapes");
+        const char* kinds = rhs_kinds(r);
+        int later = 0;
+        for (int k = shape.length; k >= 1; --k) {
+            if (kinds[k - 1] == '2') {
+                shape.later[k - 1] = static_cast<signed char>(later++);
+            } else {
+                shape.later[k - 1] = -1;
             }
-            shape.nodes = later;
         }
-        return t;
-    }();
-    return table;
+        shape.nodes = later;
+    }
+    return t;
 }
 
 // Until a group installs its action, a production builds an NT_NONE node
@@ -78,13 +67,8 @@ const action_table& actions() {
 
 }  // namespace
 
-SX_PARSE_NODE* SX_ACTION_FRAME::operator[](int k) const {
-    const production_shape& shape = shapes()[rule];
-    require(k >= 1 && k <= shape.length, "SX_ACTION_FRAME.item", "valid_position");
-    int later = shape.later[k - 1];
-    require(later >= 0, "SX_ACTION_FRAME.item", "node_valued");
-    return p.yyvs2[p.yyvsp2 - later];
-}
+// The tables it reads are constants, so this is ready before main runs.
+const std::array<SX_PRODUCTION_SHAPE, production_count + 1> sx_production_shapes = make_shapes();
 
 void SX_EIFFEL_PARSER::yy_do_action(int r) {
     if (r < 1 || r > production_count) {
@@ -97,7 +81,7 @@ void SX_EIFFEL_PARSER::yy_do_action(int r) {
     SX_PARSE_NODE* result = actions()[r](frame);
     if (yy_parsing_status != yyContinue) return;
 
-    const production_shape& shape = shapes()[r];
+    const SX_PRODUCTION_SHAPE& shape = sx_production_shapes[r];
     int length = shape.length;
     int nodes = shape.nodes;
     int others = length - nodes;

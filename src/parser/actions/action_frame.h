@@ -1,7 +1,19 @@
 // The frame in which a grammar action runs: its operands $k and its services.
 #pragma once
 
+#include <array>
+
 #include "parser/eiffel_parser.h"
+#include "support/contract.h"
+
+// What the frame needs of a production, worked out once from the tables.
+struct SX_PRODUCTION_SHAPE {
+    static constexpr int max_length = 16;  // no production has more right-hand symbols
+    int length = 0;                        // right-hand symbols
+    int nodes = 0;                         // node-valued ones among them
+    signed char later[max_length]{};       // for $k: node-valued symbols after it, -1 if $k has no node
+};
+extern const std::array<SX_PRODUCTION_SHAPE, 400> sx_production_shapes;  // by production number
 
 // What one grammar action sees. `$k` of a production is `f[k]`, the value of
 // its k-th right-hand symbol, counting every symbol; only node-valued symbols
@@ -12,7 +24,13 @@ struct SX_ACTION_FRAME {
     int rule;             // production number, 1..399
 
     // $k: requires 1 <= k <= length and the k-th symbol node-valued.
-    SX_PARSE_NODE* operator[](int k) const;
+    SX_PARSE_NODE* operator[](int k) const {
+        const SX_PRODUCTION_SHAPE& shape = sx_production_shapes[rule];
+        require(k >= 1 && k <= shape.length, "SX_ACTION_FRAME.item", "valid_position");
+        int later = shape.later[k - 1];
+        require(later >= 0, "SX_ACTION_FRAME.item", "node_valued");
+        return p.yyvs2[p.yyvsp2 - later];
+    }
 };
 
 using SX_ACTION = SX_PARSE_NODE* (*)(SX_ACTION_FRAME&);
