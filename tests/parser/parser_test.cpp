@@ -272,3 +272,71 @@ TEST(Parser, GetClassInfoRequiresARoot) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string read_fixture(const char* name) {
+    std::ifstream in(std::string(EP_FIXTURES) + "/" + name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(Parser, FixtureOfEveryConstructParses) {
+    SX_EIFFEL_PARSER parser;
+    int before = error_count();
+    parser.parse_text(read_fixture("shapes.e"), "shapes.e");
+    auto errors = errors_since(before);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_FALSE(parser.has_parse_error());
+}
+
+// Mutated class texts: each one either parses or fails with diagnostics; no
+// contract breaks and nothing escapes.
+TEST(Parser, MutatedTextsNeverEscape) {
+    const std::string original = read_fixture("shapes.e");
+    ASSERT_FALSE(original.empty());
+    const char* pieces[] = {"end", "(", ")", "[", "]", ":=", "?", "!", "--", "\"", "'", "is", "do", "feature",
+                            "{", "}", ",", ";", ".", "create", "agent", "old", "BIT", "infix", "\"+\"", "$", "%"};
+    std::uint64_t seed = 12345;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = original;
+        for (int edits = 1 + static_cast<int>(next() % 4); edits > 0; --edits) {
+            std::size_t at = next() % (text.size() + 1);
+            switch (next() % 4) {
+            case 0: text.erase(at, 1 + next() % 12); break;
+            case 1: text.insert(at, pieces[next() % std::size(pieces)]); break;
+            case 2: text.insert(at, 1, static_cast<char>(next() % 256)); break;
+            default: text.insert(at, text.substr(next() % text.size(), next() % 40)); break;
+            }
+        }
+        SX_EIFFEL_PARSER parser;
+        int before = error_count();
+        ASSERT_NO_THROW(parser.parse_text(text, "m.e")) << text;
+        if (parser.has_parse_error()) {
+            EXPECT_TRUE(parser.final_value == nullptr || error_count() > before);
+        } else {
+            EXPECT_NO_THROW(parser.get_class_info());
+        }
+    }
+}
+
+TEST(Parser, ProductionNumberOutOfRangeIsRecordedAndAborts) {
+    SX_EIFFEL_PARSER parser;
+    parser.parse_text("class A end", "F");
+    ASSERT_FALSE(parser.has_parse_error());
+    int before = error_count();
+    parser.yy_parsing_status = SX_EIFFEL_PARSER::yyContinue;
+    int top = parser.yyvsp2;
+    parser.yy_do_action(400);
+    EXPECT_EQ(parser.yy_parsing_status, SX_EIFFEL_PARSER::yyAborted);
+    EXPECT_EQ(parser.yyvsp2, top);
+    EXPECT_EQ(error_count(), before + 1);
+    EXPECT_TRUE(parser.has_parse_error());
+}
+
+}  // namespace

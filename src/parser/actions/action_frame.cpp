@@ -38,28 +38,16 @@ std::array<SX_PRODUCTION_SHAPE, production_count + 1> make_shapes() {
     return t;
 }
 
-// Until a group installs its action, a production builds an NT_NONE node
-// named after its left-hand side, holding the right-hand side's node values.
-SX_PARSE_NODE* generic_action(SX_ACTION_FRAME& f) {
-    SX_NODE_ARRAY* children = SX_NODE_ARRAY::make(*f.p.arena(), 0);
-    const char* kinds = rhs_kinds(f.rule);
-    for (int k = 1; kinds[k - 1] != '\0'; ++k)
-        if (kinds[k - 1] == '2') children->extend(f[k]);
-    SX_PARSE_NODE* node = f.p.newnode(SX_NODE_TYPE::NT_NONE, children, f.p.line());
-    node->set_nodevalue(f.p.newstring(sx_tables::yytname[sx_tables::yyr1[f.rule]]));
-    return node;
-}
-
 using action_table = std::array<SX_ACTION, production_count + 1>;
 
 const action_table& actions() {
     static const action_table table = [] {
-        action_table t;
-        t.fill(generic_action);
-        t[0] = nullptr;
+        action_table t{};
         sx_install_class_actions(t.data());
         sx_install_feature_actions(t.data());
         sx_install_instruction_actions(t.data());
+        for (int r = 1; r <= production_count; ++r)
+            check_invariant(t[r] != nullptr, "SX_EIFFEL_PARSER.yy_do_action", "every_production_has_an_action");
         return t;
     }();
     return table;

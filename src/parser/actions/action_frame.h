@@ -36,8 +36,8 @@ struct SX_ACTION_FRAME {
 using SX_ACTION = SX_PARSE_NODE* (*)(SX_ACTION_FRAME&);
 
 // Each group of actions installs its productions into the dispatch table,
-// indexed by production number; productions nobody installs build a generic
-// node. Keep this list in step with the table's set-up in yy_do_action.
+// indexed by production number; together they cover 1..399, which the
+// table's set-up checks. Keep this list in step with that set-up.
 void sx_install_class_actions(SX_ACTION* table);        // class declarations, constants, identifiers
 void sx_install_feature_actions(SX_ACTION* table);      // features, names, types, inheritance, creators
 void sx_install_instruction_actions(SX_ACTION* table);  // assertions, instructions, expressions

@@ -104,39 +104,6 @@ SX_PARSE_NODE* a399(F& f) {
     return f.p.newkeyword(T::E_BITTYPE);
 }
 
-// Until the instruction group installs its own, 188 clears the comment node
-// and the error productions record their reports.
-SX_PARSE_NODE* a188(F& f) {
-    f.p.comment_node = nullptr;
-    return nullptr;
-}
-
-// Error productions: their reports.
-SX_PARSE_NODE* a219(F& f) {
-    f.p.report_error("Bad Instruction");
-    return f[1];
-}
-SX_PARSE_NODE* bad_creation_call(F& f) {
-    f.p.report_error("Bad creation call after type");
-    return nullptr;
-}
-SX_PARSE_NODE* bad_left_index(F& f) {
-    f.p.report_error("Bad assignment in left side index");
-    return nullptr;
-}
-SX_PARSE_NODE* a276(F& f) {
-    f.p.report_error("Loop missing 'until' section");
-    return nullptr;
-}
-SX_PARSE_NODE* a277(F& f) {
-    f.p.report_error("Loop missing 'from' and 'until' sections");
-    return nullptr;
-}
-SX_PARSE_NODE* a278(F& f) {
-    f.p.report_error("Loop missing 'loop' section");
-    return nullptr;
-}
-
 }  // namespace
 
 void sx_install_class_actions(SX_ACTION* table) {
@@ -168,17 +135,4 @@ void sx_install_class_actions(SX_ACTION* table) {
     table[397] = pass_second;
     table[398] = pass_first;
     table[399] = a399;
-
-    table[188] = a188;
-
-    table[219] = a219;
-    table[233] = bad_creation_call;
-    table[238] = bad_creation_call;
-    table[252] = bad_left_index;
-    table[253] = bad_left_index;
-    table[254] = bad_left_index;
-    table[276] = a276;
-    table[277] = a277;
-    table[278] = a278;
-    table[279] = a278;
 }
