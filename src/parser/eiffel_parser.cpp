@@ -72,25 +72,24 @@ void SX_EIFFEL_PARSER::parse_file(const std::string& file_name) {
         report_error("sx_eiffel_parser: cannot read '" + file_name + "'");
         return;
     }
-    reset();
-    final_value = nullptr;
-    file_io_error = false;
-    initial_error_count = get_compile_error().num_errors();
-    file_name_ = file_name;
-    has_file_ = true;
+    begin_parse(file_name);
     set_input_file(file.get());
     parse();
 }
 
 void SX_EIFFEL_PARSER::parse_text(std::string_view text, const std::string& file_name) {
+    begin_parse(file_name);
+    set_input_text(text);
+    parse();
+}
+
+void SX_EIFFEL_PARSER::begin_parse(const std::string& file_name) {
     reset();
     final_value = nullptr;
     file_io_error = false;
     initial_error_count = get_compile_error().num_errors();
     file_name_ = file_name;
     has_file_ = true;
-    set_input_text(text);
-    parse();
 }
 
 bool SX_EIFFEL_PARSER::has_parse_error() const {

@@ -79,6 +79,7 @@ public:
     void yy_do_action(int r);
 
 private:
+    void begin_parse(const std::string& file_name);  // the state every parse starts from
     void parse();
     void run_automaton();
     void yy_do_error_action(int state);

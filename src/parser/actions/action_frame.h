@@ -2,6 +2,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "parser/eiffel_parser.h"
 #include "support/contract.h"
@@ -41,3 +43,41 @@ using SX_ACTION = SX_PARSE_NODE* (*)(SX_ACTION_FRAME&);
 void sx_install_class_actions(SX_ACTION* table);        // class declarations, constants, identifiers
 void sx_install_feature_actions(SX_ACTION* table);      // features, names, types, inheritance, creators
 void sx_install_instruction_actions(SX_ACTION* table);  // assertions, instructions, expressions
+
+// Shapes that many actions share.
+namespace sx_action_shapes {
+
+using N = SX_PARSE_NODE;
+using F = SX_ACTION_FRAME;
+
+// No value: (empty) productions and the like.
+inline N* yields_void(F&) {
+    return nullptr;
+}
+
+// $K passed on unchanged.
+template <int K>
+N* pass(F& f) {
+    return f[K];
+}
+
+// A new inner node of type nt holding exactly the given slots, at `line`.
+inline N* node(F& f, int nt, std::initializer_list<N*> children, int line) {
+    return f.p.newnode(nt, f.p.newarray(children), line);
+}
+
+// Sets a new string as the node value of `target`; returns `target`.
+inline N* mark(F& f, N* target, std::string_view text) {
+    target->set_nodevalue(f.p.newstring(text));
+    return target;
+}
+
+// `list` + `item`, or a new list of type nt started with `item` when `list`
+// is void (a list the source begins with a separator).
+inline N* append_or_start(F& f, int nt, N* list, N* item) {
+    if (list == nullptr) return node(f, nt, {item}, item->line());
+    list->addchild(item);
+    return list;
+}
+
+}  // namespace sx_action_shapes

@@ -5,19 +5,15 @@
 
 namespace {
 
+using namespace sx_action_shapes;
 using T = SX_EIFFEL_TOKENS;
-using N = SX_NODE_TYPE;
-using F = SX_ACTION_FRAME;
-
-SX_PARSE_NODE* void_result(F&) {
-    return nullptr;
-}
+using NT = SX_NODE_TYPE;
 
 // 2  Class_declarations: Class_declarations Class_declaration
 SX_PARSE_NODE* a2(F& f) {
     SX_PARSE_NODE* list = f[1];
     if (list == nullptr) {
-        list = f.p.newnode(N::NT_CLASS_DECLARATION_LIST, f.p.newarray({f[2]}), f[2]->line());
+        list = f.p.newnode(NT::NT_CLASS_DECLARATION_LIST, f.p.newarray({f[2]}), f[2]->line());
     } else {
         list->addchild(f[2]);
     }
@@ -29,7 +25,7 @@ SX_PARSE_NODE* a2(F& f) {
 //                       Inheritance Creators Converters Features Invariant_opt Indexing END
 SX_PARSE_NODE* a3(F& f) {
     SX_PARSE_NODE* node = f.p.newnode(
-        N::NT_CLASS, f.p.newarray({f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]}), f[4]->line());
+        NT::NT_CLASS, f.p.newarray({f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]}), f[4]->line());
     f.p.comment_node = nullptr;
     return node;
 }
@@ -37,7 +33,7 @@ SX_PARSE_NODE* a3(F& f) {
 // 4  Class_declaration: Indexing FROZEN Header_mark CLASS Identifier ... END
 SX_PARSE_NODE* a4(F& f) {
     SX_PARSE_NODE* node = f.p.newnode(
-        N::NT_CLASS, f.p.newarray({f[1], f[3], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13]}),
+        NT::NT_CLASS, f.p.newarray({f[1], f[3], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13]}),
         f[5]->line());
     node->set_nodevalue(f.p.newstring("frozen"));
     f.p.comment_node = nullptr;
@@ -52,13 +48,6 @@ SX_PARSE_NODE* a5(F& f) {
 SX_PARSE_NODE* a6(F& f) {
     f.p.set_start_condition(SX_EIFFEL_SCANNER::INITIAL);
     return f[1];
-}
-
-SX_PARSE_NODE* pass_first(F& f) {
-    return f[1];
-}
-SX_PARSE_NODE* pass_second(F& f) {
-    return f[2];
 }
 
 // 8  Comment_lines: Comment_lines COMMENT — lines join in the first leaf's text.
@@ -87,10 +76,10 @@ SX_PARSE_NODE* a384(F& f) {
 }
 
 SX_PARSE_NODE* a390(F& f) {
-    return f.p.newleaf(N::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(true), f.p.line(), f.p.column());
+    return f.p.newleaf(NT::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(true), f.p.line(), f.p.column());
 }
 SX_PARSE_NODE* a391(F& f) {
-    return f.p.newleaf(N::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(false), f.p.line(), f.p.column());
+    return f.p.newleaf(NT::NT_BOOLEAN, SX_PARSE_NODE::boolean_text(false), f.p.line(), f.p.column());
 }
 
 // 393, 396  '-' INTEGER / '-' REAL: the sign joins the number's text.
@@ -107,32 +96,32 @@ SX_PARSE_NODE* a399(F& f) {
 }  // namespace
 
 void sx_install_class_actions(SX_ACTION* table) {
-    table[1] = void_result;
+    table[1] = yields_void;
     table[2] = a2;
     table[3] = a3;
     table[4] = a4;
     table[5] = a5;
     table[6] = a6;
-    table[7] = pass_first;
+    table[7] = pass<1>;
     table[8] = a8;
-    table[24] = void_result;
-    table[25] = void_result;
-    table[26] = void_result;
+    table[24] = yields_void;
+    table[25] = yields_void;
+    table[26] = yields_void;
     table[27] = a27;
     table[28] = a28;
     table[29] = a29;
 
-    table[382] = void_result;
-    table[383] = pass_second;
+    table[382] = yields_void;
+    table[383] = pass<2>;
     for (int r = 384; r <= 389; ++r) table[r] = a384;
     table[390] = a390;
     table[391] = a391;
-    table[392] = pass_first;
+    table[392] = pass<1>;
     table[393] = negative_number;
-    table[394] = pass_second;
-    table[395] = pass_first;
+    table[394] = pass<2>;
+    table[395] = pass<1>;
     table[396] = negative_number;
-    table[397] = pass_second;
-    table[398] = pass_first;
+    table[397] = pass<2>;
+    table[398] = pass<1>;
     table[399] = a399;
 }

@@ -4,32 +4,15 @@
 
 namespace {
 
+using namespace sx_action_shapes;
 using P = SX_EIFFEL_PARSER;
-using N = SX_PARSE_NODE;
-using F = SX_ACTION_FRAME;
 
 // ---------------------------------------------------------------- shared shapes
-
-// (empty) and the like: no value.
-N* yields_void(F&) {
-    return nullptr;
-}
-
-// $K passed on unchanged.
-template <int K>
-N* pass(F& f) {
-    return f[K];
-}
 
 // A keyword leaf of code C at the scanner's position.
 template <int C>
 N* keyword(F& f) {
     return f.p.newkeyword(C);
-}
-
-// NT (children...) at `line`.
-N* node(F& f, int nt, std::initializer_list<N*> children, int line) {
-    return f.p.newnode(nt, f.p.newarray(children), line);
 }
 
 // NT ($K) at line of $K: the start of a list.
@@ -51,11 +34,7 @@ N* append(F& f) {
 // start it with the element, else append.
 template <int NT>
 N* start_or_append(F& f) {
-    N* list = f[1];
-    N* element = f[3];
-    if (list == nullptr) return node(f, NT, {element}, element->line());
-    list->addchild(element);
-    return list;
+    return append_or_start(f, NT, f[1], f[3]);
 }
 
 // $1 marked with `text` when it is not void.

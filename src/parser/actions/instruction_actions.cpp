@@ -6,34 +6,10 @@
 
 namespace {
 
-using N = SX_PARSE_NODE;
+using namespace sx_action_shapes;
 using P = SX_EIFFEL_PARSER;
-using F = SX_ACTION_FRAME;
-
-// A new inner node holding exactly the given slots.
-N* make(F& f, int nt, std::initializer_list<N*> children, int line) {
-    return f.p.newnode(nt, f.p.newarray(children), line);
-}
-
-// Sets a new string as the node value of `node`; returns `node`.
-N* mark(F& f, N* node, std::string_view text) {
-    node->set_nodevalue(f.p.newstring(text));
-    return node;
-}
 
 N* keyword(F& f, int code) { return f.p.newkeyword(code); }
-
-// `list` + `item`, or a new list of `nt` started with `item` when `list` is void.
-N* append_or_start(F& f, int nt, N* list, N* item) {
-    if (list == nullptr) return make(f, nt, {item}, item->line());
-    list->addchild(item);
-    return list;
-}
-
-N* pass1(F& f) { return f[1]; }
-N* pass2(F& f) { return f[2]; }
-N* pass3(F& f) { return f[3]; }
-N* none(F&) { return nullptr; }
 
 // --- Assertions, only and rescue clauses (180-200) ---
 
@@ -51,7 +27,7 @@ N* a188(F& f) {  // Invariant_action: comments after `invariant` are dropped
     f.p.comment_node = nullptr;
     return nullptr;
 }
-N* a192(F& f) { return make(f, P::NT_ASSERTION_LIST, {f[1]}, f[1]->line()); }
+N* a192(F& f) { return node(f, P::NT_ASSERTION_LIST, {f[1]}, f[1]->line()); }
 N* a193(F& f) {
     f[1]->addchild(f[2]);
     return f[1];
@@ -66,7 +42,7 @@ N* a194(F& f) {
 N* a217(F& f) {
     N* inst = f[1];
     if (inst == nullptr) return nullptr;
-    return make(f, P::NT_INST_LIST, {inst}, inst->line());
+    return node(f, P::NT_INST_LIST, {inst}, inst->line());
 }
 N* a218(F& f) {
     N* list = f[1];
@@ -84,29 +60,29 @@ N* a228(F& f) { return keyword(f, P::E_RETRY); }
 // --- Creation (231-239) ---
 
 N* a231(F& f) {  // '!' Type '!' Creation_target Creation_call_opt
-    N* node = make(f, P::NT_CREATE_INST, {f[2], f[4]}, f[2]->line());
-    node->addchildren(f[5]);
-    return node;
+    N* result = node(f, P::NT_CREATE_INST, {f[2], f[4]}, f[2]->line());
+    result->addchildren(f[5]);
+    return result;
 }
 N* a232(F& f) {  // BANGBANG Creation_target Creation_call_opt
-    N* node = make(f, P::NT_CREATE_INST, {nullptr, f[2]}, f[2]->line());
-    node->addchildren(f[3]);
-    return node;
+    N* result = node(f, P::NT_CREATE_INST, {nullptr, f[2]}, f[2]->line());
+    result->addchildren(f[3]);
+    return result;
 }
 N* a233(F& f) {
     f.p.report_error("Bad creation call after type");
     return nullptr;
 }
-N* a235(F& f) { return make(f, P::NT_NONE, {f[2], f[3]}, f.p.line()); }
+N* a235(F& f) { return node(f, P::NT_NONE, {f[2], f[3]}, f.p.line()); }
 N* a236(F& f) {  // CREATE '{' Type '}' Creation_target Creation_call_opt
-    N* node = make(f, P::NT_CREATE_INST, {f[3], f[5]}, f[3]->line());
-    node->addchildren(f[6]);
-    return node;
+    N* result = node(f, P::NT_CREATE_INST, {f[3], f[5]}, f[3]->line());
+    result->addchildren(f[6]);
+    return result;
 }
 N* a239(F& f) {  // CREATE '{' Type '}' Creation_call_opt
-    N* node = make(f, P::NT_CREATION_EXPR, {f[3]}, f[3]->line());
-    node->addchildren(f[5]);
-    return node;
+    N* result = node(f, P::NT_CREATION_EXPR, {f[3]}, f[3]->line());
+    result->addchildren(f[5]);
+    return result;
 }
 
 // --- Assignments (240-254) ---
@@ -121,11 +97,11 @@ constexpr std::string_view op_mark() {
 
 template <int Op>
 N* assign_call(F& f) {  // Call op Expression
-    return mark(f, make(f, P::NT_ASSIGN_INST, {f[1], f[3]}, f[1]->line()), op_mark<Op>());
+    return mark(f, node(f, P::NT_ASSIGN_INST, {f[1], f[3]}, f[1]->line()), op_mark<Op>());
 }
 template <int Op>
 N* assign_call_index(F& f) {  // Call '[' Expression_list ']' op Expression
-    return mark(f, make(f, P::NT_ASSIGN_INST, {f[1], f[3], f[6]}, f[1]->line()), op_mark<Op>());
+    return mark(f, node(f, P::NT_ASSIGN_INST, {f[1], f[3], f[6]}, f[1]->line()), op_mark<Op>());
 }
 // The keyword leaf and the node take the scanner's position at the reduction.
 template <int Target, int Op>
@@ -145,29 +121,29 @@ N* a252(F& f) {
 
 // --- Conditionals and multi-branch (255-274) ---
 
-N* a255(F& f) { return make(f, P::NT_IF_INST, {f[2], f[4], nullptr, nullptr}, f[2]->line()); }
-N* a256(F& f) { return make(f, P::NT_IF_INST, {f[2], f[4], f[5], nullptr}, f[2]->line()); }
-N* a257(F& f) { return make(f, P::NT_IF_INST, {f[2], f[4], nullptr, f[6]}, f[2]->line()); }
-N* a258(F& f) { return make(f, P::NT_IF_INST, {f[2], f[4], f[5], f[7]}, f[2]->line()); }
-N* a259(F& f) { return make(f, P::NT_ELSEIF_LIST, {f[2], f[4]}, f[2]->line()); }
+N* a255(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], nullptr, nullptr}, f[2]->line()); }
+N* a256(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], f[5], nullptr}, f[2]->line()); }
+N* a257(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], nullptr, f[6]}, f[2]->line()); }
+N* a258(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], f[5], f[7]}, f[2]->line()); }
+N* a259(F& f) { return node(f, P::NT_ELSEIF_LIST, {f[2], f[4]}, f[2]->line()); }
 N* append_pair35(F& f) {  // 260, 266: $1 + $3 + $5
     f[1]->addchild(f[3]);
     f[1]->addchild(f[5]);
     return f[1];
 }
-N* a261(F& f) { return make(f, P::NT_INSPECT_INST, {f[2], f[3], nullptr}, f[2]->line()); }
-N* a262(F& f) { return make(f, P::NT_INSPECT_INST, {f[2], f[3], f[5]}, f[2]->line()); }
-N* a263(F& f) { return make(f, P::NT_INSPECT_INST, {f[2], nullptr, f[4]}, f[2]->line()); }
-N* a264(F& f) { return make(f, P::NT_INSPECT_INST, {f[2], nullptr, nullptr}, f[2]->line()); }
-N* a265(F& f) { return make(f, P::NT_WHEN_LIST, {f[2], f[4]}, f.p.line()); }
-N* a268(F& f) { return make(f, P::NT_CHOICE_LIST, {f[1]}, f[1]->line()); }
+N* a261(F& f) { return node(f, P::NT_INSPECT_INST, {f[2], f[3], nullptr}, f[2]->line()); }
+N* a262(F& f) { return node(f, P::NT_INSPECT_INST, {f[2], f[3], f[5]}, f[2]->line()); }
+N* a263(F& f) { return node(f, P::NT_INSPECT_INST, {f[2], nullptr, f[4]}, f[2]->line()); }
+N* a264(F& f) { return node(f, P::NT_INSPECT_INST, {f[2], nullptr, nullptr}, f[2]->line()); }
+N* a265(F& f) { return node(f, P::NT_WHEN_LIST, {f[2], f[4]}, f.p.line()); }
+N* a268(F& f) { return node(f, P::NT_CHOICE_LIST, {f[1]}, f[1]->line()); }
 N* a269(F& f) { return append_or_start(f, P::NT_CHOICE_LIST, f[1], f[3]); }
-N* a270(F& f) { return make(f, P::NT_CHOICE, {f[1], nullptr}, f[1]->line()); }
-N* a271(F& f) { return make(f, P::NT_CHOICE, {f[1], f[3]}, f[1]->line()); }
+N* a270(F& f) { return node(f, P::NT_CHOICE, {f[1], nullptr}, f[1]->line()); }
+N* a271(F& f) { return node(f, P::NT_CHOICE, {f[1], f[3]}, f[1]->line()); }
 
 // --- Loops, debug and check (275-290) ---
 
-N* a275(F& f) { return make(f, P::NT_LOOP_INST, {f[2], f[3], f[4], f[6], f[8]}, f[6]->line()); }
+N* a275(F& f) { return node(f, P::NT_LOOP_INST, {f[2], f[3], f[4], f[6], f[8]}, f[6]->line()); }
 N* a276(F& f) {
     f.p.report_error("Loop missing 'until' section");
     return nullptr;
@@ -180,28 +156,28 @@ N* a278(F& f) {  // 278, 279
     f.p.report_error("Loop missing 'loop' section");
     return nullptr;
 }
-N* a281(F& f) { return make(f, P::NT_VARIANT, {nullptr, nullptr}, f.p.line()); }
-N* a282(F& f) { return make(f, P::NT_VARIANT, {nullptr, f[2]}, f[2]->line()); }
-N* a283(F& f) { return make(f, P::NT_VARIANT, {f[2], f[4]}, f[2]->line()); }
-N* a284(F& f) { return make(f, P::NT_DEBUG_INST, {f[2], f[3]}, f.p.line()); }
-N* a288(F& f) { return make(f, P::NT_STRING_LIST, {f[1]}, f[1]->line()); }
+N* a281(F& f) { return node(f, P::NT_VARIANT, {nullptr, nullptr}, f.p.line()); }
+N* a282(F& f) { return node(f, P::NT_VARIANT, {nullptr, f[2]}, f[2]->line()); }
+N* a283(F& f) { return node(f, P::NT_VARIANT, {f[2], f[4]}, f[2]->line()); }
+N* a284(F& f) { return node(f, P::NT_DEBUG_INST, {f[2], f[3]}, f.p.line()); }
+N* a288(F& f) { return node(f, P::NT_STRING_LIST, {f[1]}, f[1]->line()); }
 N* a289(F& f) { return append_or_start(f, P::NT_STRING_LIST, f[1], f[3]); }
 N* a290(F& f) {
     N* assertions = f[2];
-    if (assertions == nullptr) return make(f, P::NT_CHECK_INST, {nullptr}, f.p.line());
-    return make(f, P::NT_CHECK_INST, {assertions}, assertions->line());
+    if (assertions == nullptr) return node(f, P::NT_CHECK_INST, {nullptr}, f.p.line());
+    return node(f, P::NT_CHECK_INST, {assertions}, assertions->line());
 }
 
 // --- Calls and call chains (291-309) ---
 
-N* a291(F& f) { return make(f, P::NT_CALL, {f[1]}, f[1]->line()); }
+N* a291(F& f) { return node(f, P::NT_CALL, {f[1]}, f[1]->line()); }
 template <int Target>
 N* call_on_keyword(F& f) {  // 292, 293: RESULT|CURRENT '.' Call_chain
-    return make(f, P::NT_CALL, {keyword(f, Target), f[3]}, f[3]->line());
+    return node(f, P::NT_CALL, {keyword(f, Target), f[3]}, f[3]->line());
 }
-N* a294(F& f) { return mark(f, make(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()), "(||)"); }
-N* a295(F& f) { return make(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()); }  // also 296
-N* a297(F& f) { return mark(f, make(f, P::NT_CALL, {f[3], f[6]}, f[3]->line()), "feature"); }
+N* a294(F& f) { return mark(f, node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()), "(||)"); }
+N* a295(F& f) { return node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()); }  // also 296
+N* a297(F& f) { return mark(f, node(f, P::NT_CALL, {f[3], f[6]}, f[3]->line()), "feature"); }
 N* a298(F& f) {  // PRECURSOR Actuals_opt
     SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, P::E_PRECURSOR), f[2], nullptr});
     return f.p.newnode(P::NT_CALL, slots, f.p.line());
@@ -210,11 +186,11 @@ N* a299(F& f) {  // PRECURSOR Actuals_opt '.' Call_chain
     SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, P::E_PRECURSOR), f[2], f[4]});
     return f.p.newnode(P::NT_CALL, slots, f.p.line());
 }
-N* a300(F& f) { return make(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], nullptr}, f[2]->line()); }
-N* a301(F& f) { return make(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], f[7]}, f[2]->line()); }
-N* a302(F& f) { return make(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[5], nullptr}, f[3]->line()); }
-N* a303(F& f) { return make(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[5], f[7]}, f[3]->line()); }
-N* a304(F& f) { return make(f, P::NT_CALL_CHAIN, {f[1], f[2]}, f[1]->line()); }
+N* a300(F& f) { return node(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], nullptr}, f[2]->line()); }
+N* a301(F& f) { return node(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], f[7]}, f[2]->line()); }
+N* a302(F& f) { return node(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[5], nullptr}, f[3]->line()); }
+N* a303(F& f) { return node(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[5], f[7]}, f[3]->line()); }
+N* a304(F& f) { return node(f, P::NT_CALL_CHAIN, {f[1], f[2]}, f[1]->line()); }
 N* a305(F& f) {
     f[1]->addchild(f[3]);
     f[1]->addchild(f[4]);
@@ -224,7 +200,7 @@ N* a309(F& f) { return keyword(f, P::E_RESULT); }
 
 // --- Expression operands and special forms (310-337) ---
 
-N* expr(F& f, std::initializer_list<N*> children, int line) { return make(f, P::NT_EXPRESSION, children, line); }
+N* expr(F& f, std::initializer_list<N*> children, int line) { return node(f, P::NT_EXPRESSION, children, line); }
 
 N* a310(F& f) { return expr(f, {f[1]}, f[1]->line()); }
 template <int Code>
@@ -234,9 +210,9 @@ N* expr_keyword(F& f) {  // 311, 312
 }
 N* a313(F& f) {  // Manifest_type_opt constant (313-318)
     N* constant = f[2];
-    N* node = expr(f, {constant}, constant->line());
+    N* result = expr(f, {constant}, constant->line());
     if (f[1] != nullptr) constant->addchild(f[1]);
-    return node;
+    return result;
 }
 template <int Code>
 N* address_keyword(F& f) {  // 319, 320: '$' RESULT|CURRENT
@@ -291,9 +267,9 @@ N* a359(F& f) { return mark(f, expr(f, {f[1]}, f[1]->line()), "agent"); }
 // --- Agents (360-375) ---
 
 N* agent(F& f, N* target, int line, N* call) {
-    N* node = make(f, P::NT_AGENT_EXPR, {target}, line);
-    node->addchildren(call);
-    return node;
+    N* result = node(f, P::NT_AGENT_EXPR, {target}, line);
+    result->addchildren(call);
+    return result;
 }
 N* a360(F& f) { return agent(f, f[2], f[2]->line(), f[4]); }
 template <int Code>
@@ -303,16 +279,16 @@ N* agent_keyword(F& f) {  // 361, 362, 365: the target leaf first, then the node
 }
 N* a363(F& f) { return agent(f, f[3], f[3]->line(), f[6]); }  // also 364
 N* a366(F& f) { return agent(f, nullptr, f[2]->line(), f[2]); }
-N* a367(F& f) { return make(f, P::NT_NONE, {f[1], f[2]}, f[1]->line()); }
-N* a371(F& f) { return make(f, P::NT_AGENT_ACTUAL_LIST, {f[1]}, f[1]->line()); }
+N* a367(F& f) { return node(f, P::NT_NONE, {f[1], f[2]}, f[1]->line()); }
+N* a371(F& f) { return node(f, P::NT_AGENT_ACTUAL_LIST, {f[1]}, f[1]->line()); }
 N* a372(F& f) { return append_or_start(f, P::NT_AGENT_ACTUAL_LIST, f[1], f[3]); }
 N* a375(F& f) { return keyword(f, P::E_AGENT_QUES); }
 
 // --- Strip lists and expression lists (376-381) ---
 
-N* a377(F& f) { return make(f, P::NT_IDENTIFIER_LIST, {f[1]}, f[1]->line()); }
+N* a377(F& f) { return node(f, P::NT_IDENTIFIER_LIST, {f[1]}, f[1]->line()); }
 N* a378(F& f) { return append_or_start(f, P::NT_IDENTIFIER_LIST, f[1], f[3]); }
-N* a380(F& f) { return make(f, P::NT_EXPRESSION_LIST, {f[1]}, f[1]->line()); }
+N* a380(F& f) { return node(f, P::NT_EXPRESSION_LIST, {f[1]}, f[1]->line()); }
 N* a381(F& f) { return append_or_start(f, P::NT_EXPRESSION_LIST, f[1], f[3]); }
 
 }  // namespace
@@ -324,44 +300,44 @@ void sx_install_instruction_actions(SX_ACTION* table) {
     constexpr int E_CURRENT = P::E_CURRENT;
 
     // Assertions, only and rescue clauses.
-    table[180] = none;
-    table[181] = pass2;
+    table[180] = yields_void;
+    table[181] = pass<2>;
     table[182] = a182;
-    table[183] = none;
-    table[184] = pass2;
+    table[183] = yields_void;
+    table[184] = pass<2>;
     table[185] = a185;
-    table[186] = none;
-    table[187] = pass3;
+    table[186] = yields_void;
+    table[187] = pass<3>;
     table[188] = a188;
-    table[189] = none;
-    table[190] = pass1;
-    table[191] = pass1;
+    table[189] = yields_void;
+    table[190] = pass<1>;
+    table[191] = pass<1>;
     table[192] = a192;
     table[193] = a193;
     table[194] = a194;
-    table[195] = pass1;
-    table[196] = pass1;
-    table[197] = none;
-    table[198] = pass2;
-    table[199] = none;
-    table[200] = pass2;
+    table[195] = pass<1>;
+    table[196] = pass<1>;
+    table[197] = yields_void;
+    table[198] = pass<2>;
+    table[199] = yields_void;
+    table[200] = pass<2>;
 
     // Compounds and instructions.
-    table[215] = none;
-    table[216] = pass1;
+    table[215] = yields_void;
+    table[216] = pass<1>;
     table[217] = a217;
     table[218] = a218;
     table[219] = a219;
-    for (int r = 220; r <= 227; ++r) table[r] = pass1;
+    for (int r = 220; r <= 227; ++r) table[r] = pass<1>;
     table[228] = a228;
-    table[229] = none;
-    table[230] = pass1;
+    table[229] = yields_void;
+    table[230] = pass<1>;
 
     // Creation.
     table[231] = a231;
     table[232] = a232;
     table[233] = a233;
-    table[234] = none;
+    table[234] = yields_void;
     table[235] = a235;
     table[236] = a236;
     table[237] = a232;  // CREATE Creation_target Creation_call_opt
@@ -398,14 +374,14 @@ void sx_install_instruction_actions(SX_ACTION* table) {
     table[264] = a264;
     table[265] = a265;
     table[266] = append_pair35;
-    table[267] = none;
+    table[267] = yields_void;
     table[268] = a268;
     table[269] = a269;
     table[270] = a270;
     table[271] = a271;
-    table[272] = pass1;
-    table[273] = pass1;
-    table[274] = pass1;
+    table[272] = pass<1>;
+    table[273] = pass<1>;
+    table[274] = pass<1>;
 
     // Loops, debug and check.
     table[275] = a275;
@@ -413,14 +389,14 @@ void sx_install_instruction_actions(SX_ACTION* table) {
     table[277] = a277;
     table[278] = a278;
     table[279] = a278;
-    table[280] = none;
+    table[280] = yields_void;
     table[281] = a281;
     table[282] = a282;
     table[283] = a283;
     table[284] = a284;
-    table[285] = none;
-    table[286] = pass2;
-    table[287] = none;
+    table[285] = yields_void;
+    table[286] = pass<2>;
+    table[287] = yields_void;
     table[288] = a288;
     table[289] = a289;
     table[290] = a290;
@@ -441,9 +417,9 @@ void sx_install_instruction_actions(SX_ACTION* table) {
     table[303] = a303;
     table[304] = a304;
     table[305] = a305;
-    table[306] = none;
-    table[307] = pass2;
-    table[308] = pass1;
+    table[306] = yields_void;
+    table[307] = pass<2>;
+    table[308] = pass<1>;
     table[309] = a309;
 
     // Expressions.
@@ -484,20 +460,20 @@ void sx_install_instruction_actions(SX_ACTION* table) {
     table[365] = agent_keyword<P::E_AGENT_QUES>;
     table[366] = a366;
     table[367] = a367;
-    table[368] = none;
-    table[369] = pass2;
-    table[370] = none;
+    table[368] = yields_void;
+    table[369] = pass<2>;
+    table[370] = yields_void;
     table[371] = a371;
     table[372] = a372;
-    table[373] = pass1;
-    table[374] = pass2;
+    table[373] = pass<1>;
+    table[374] = pass<2>;
     table[375] = a375;
 
     // Strip lists and expression lists.
-    table[376] = none;
+    table[376] = yields_void;
     table[377] = a377;
     table[378] = a378;
-    table[379] = none;
+    table[379] = yields_void;
     table[380] = a380;
     table[381] = a381;
 }
