@@ -357,7 +357,7 @@ private:
                 lit("}");
                 break;
             case TK::E_AGENT_QUES: lit("?"); break;
-            default: break;
+            default: break;  // the grammar builds no other kind of item
             }
         }
     }

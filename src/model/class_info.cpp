@@ -213,6 +213,7 @@ void SX_CLASS_INFO::add_client(std::shared_ptr<SX_TYPE_INFO> client) {
 void SX_CLASS_INFO::collect_ancestors(SX_TYPE_SYSTEM* system) {
     const char* routine = "SX_CLASS_INFO.collect_ancestors";
     require(system != nullptr, routine);
+    ++ancestry_changes_;
     auto list = std::make_unique<SX_ARRAY<SX_CLASS_INFO>>();
     std::unordered_set<std::string_view> names;  // of list, once it is long
     auto holds = [&list, &names](const SX_CLASS_INFO& c) {

@@ -1,6 +1,7 @@
 // Description of one analysed class, made from its NT_CLASS node, with its relations.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -89,6 +90,11 @@ public:
     void collect_ancestors(SX_TYPE_SYSTEM* system);
     void add_descendant(std::shared_ptr<SX_CLASS_INFO> descendant);
 
+    // Counts, over all descriptions, the runs of collect_ancestors and the
+    // releases of relation arrays by a registry that goes: the events that
+    // can leave an ancestor list other than a pass over the table would build it.
+    static std::uint64_t ancestry_changes() { return ancestry_changes_; }
+
 private:
     friend class SX_TYPE_SYSTEM;
 
@@ -96,6 +102,8 @@ private:
     SX_ARRAY<SX_FEATURE_INFO> collect(const char* routine, KEEP keep) const;
     // Moves the class-relation arrays out, for a release that cannot recurse.
     void take_class_relations(SX_ARRAY<SX_CLASS_INFO>& into);
+
+    static inline std::uint64_t ancestry_changes_ = 0;
 
     std::shared_ptr<SX_PARSE_ARENA> tree_;  // keeps the file's tree alive
     std::shared_ptr<SX_IDENTIFIER_INFO> name_;

@@ -158,8 +158,10 @@ bool SX_FEATURE_INFO::collect_types(SX_PARSE_NODE* node, SX_ARRAY<SX_TYPE_INFO>*
     require(node != nullptr, "SX_FEATURE_INFO.collect_types");
     require(list != nullptr, "SX_FEATURE_INFO.collect_types");
     if (node->nodetype() == NT_TYPE) {
-        SX_TYPE_SET set(*list);
-        add_type_node(node, set);
+        std::shared_ptr<SX_TYPE_INFO> type = SX_TYPE_INFO::make(node);
+        SX_TYPE_SET(*list).add(type);
+        // The generics go to the feature's own supplier list, whatever list was given.
+        collect_generics(type->generics(), suppliers_.get());
     }
     return true;
 }

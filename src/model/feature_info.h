@@ -55,7 +55,8 @@ public:
     void collect_suppliers();
     // Appends to list the entries of generics that it does not hold yet.
     static void collect_generics(const SX_ARRAY<SX_TYPE_INFO>* generics, SX_ARRAY<SX_TYPE_INFO>* list);
-    // The walk action of collect_suppliers: describes an NT_TYPE node into list.
+    // The walk action of collect_suppliers: describes an NT_TYPE node into
+    // list and its first-level generics into suppliers (which must exist).
     bool collect_types(SX_PARSE_NODE* node, SX_ARRAY<SX_TYPE_INFO>* list);
 
 private:

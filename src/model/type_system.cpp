@@ -42,6 +42,7 @@ SX_TYPE_SYSTEM::~SX_TYPE_SYSTEM() {
     // Related descriptions may refer to each other in circles; take every
     // relation array out first so that each description can go.
     SX_ARRAY<SX_CLASS_INFO> doomed;
+    if (!linked_.empty()) ++SX_CLASS_INFO::ancestry_changes_;
     for (const auto& weak : linked_)
         if (std::shared_ptr<SX_CLASS_INFO> info = weak.lock()) info->take_class_relations(doomed);
     while (!doomed.empty()) doomed.pop_back();
@@ -228,7 +229,8 @@ void SX_TYPE_SYSTEM::collect_inheritance() {
     require(!classes_.empty(), "SX_TYPE_SYSTEM.list_all_classes");
     // The pass rebuilds ancestors from the table and only ever adds missing
     // descendants: over an unchanged table it would leave everything as it is.
-    if (inheritance_generation_ == generation_) return;
+    if (inheritance_generation_ == generation_ && inheritance_changes_ == SX_CLASS_INFO::ancestry_changes()) return;
     for (const auto& [name, info] : classes_) info->collect_ancestors(this);
     inheritance_generation_ = generation_;
+    inheritance_changes_ = SX_CLASS_INFO::ancestry_changes();
 }

@@ -61,8 +61,9 @@ public:
 
     // Suppliers and clients of every class.
     void collect_clients_suppliers();
-    // Ancestors and descendants of every class. Running it again on an
-    // unchanged registry changes nothing, so it then returns at once.
+    // Ancestors and descendants of every class. Running it again changes
+    // nothing as long as no class was registered and no ancestor list was
+    // rebuilt or released elsewhere since, so it then returns at once.
     void collect_inheritance();
 
     // Told of every class file the loader meets: its path and whether its
@@ -82,6 +83,7 @@ private:
     bool has_error_ = false;
     std::uint64_t generation_ = 0;                    // counts registrations
     std::uint64_t inheritance_generation_ = UINT64_MAX;  // generation_ at the last collect_inheritance
+    std::uint64_t inheritance_changes_ = 0;  // SX_CLASS_INFO::ancestry_changes() at the end of it
     std::vector<std::weak_ptr<SX_CLASS_INFO>> linked_;
     std::function<void(const std::string&, bool)> file_observer_;
 };

@@ -60,6 +60,8 @@ TEST(AssertionWriter, ClauseTexts) {
         {"not is_empty and then items [1] = Current", "not is_empty and then items[ 1 ] = current"},
         {"Result [1, 2]", "result[ 1, 2 ]"},
         {"Current [i]", "current[ i ]"},
+        {"x = (|a|) [1]", "x = (| a |)[ 1 ]"},
+        {"x = once \"abc\" [1]", "x = once \"abc\"[ 1 ]"},
         {"(e).f", "(| e |).f"},
         {"(|e|).f", "(| e |).f"},
         {"{A}.f", "{A} f"},
@@ -71,6 +73,7 @@ TEST(AssertionWriter, ClauseTexts) {
         {"Precursor", "precursor "},
         {"Precursor (a).f", "precursor ( a ).f"},
         {"Precursor {B} (a)", "precursor {B} ( a )"},
+        {"Precursor {B}", "precursor {B} "},
         // agents, creation, addresses
         {"agent x.f (?, {INTEGER})", "agent x.f( ?, {INTEGER} )"},
         {"agent f (a, ?, {T}, b)", "agent f( a, ?, {T}, b )"},
@@ -96,6 +99,7 @@ TEST(AssertionWriter, UnrenderableShapesPrintTheErrorText) {
     };
     const row rows[] = {
         {"x = []", "x = <Error: Bad Expression>"},
+        {"x = <<>>", "x = <Error: Bad Expression>"},
         {"x = create {A}", "x = <Error: Bad Expression>"},
         {"x = agent bit", "x = <Error: Bad Expression>"},
         {"x = $bit", "x = <Error: Bad Expression>"},

@@ -76,6 +76,8 @@ TEST(Descriptions, TypeTexts) {
         {"LIST [like Current]", "LIST [ E_LIKE Current ]"},
         {"BIT N", "E_BITTYPE N"},
         {"BIT 32", "E_BITTYPE NT_INTEGER:1:24 = 32"},
+        {"like bit", "E_LIKE E_BITTYPE:1:25 = E_BITTYPE"},
+        {"BIT bit", "E_BITTYPE E_BITTYPE:1:24 = E_BITTYPE"},
     };
     for (const row& r : rows) EXPECT_EQ(feature_text(std::string("x: ") + r.source), std::string("x : ") + r.text);
 

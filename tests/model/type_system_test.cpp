@@ -237,6 +237,14 @@ TEST(ClassRelations, AncestorsAndDescendants) {
     with_any.collect_inheritance();
     EXPECT_EQ(names_of(a->descendants()), (std::vector<std::string>{"C", "D"}));
 
+    // An ancestor list rebuilt against another registry is rebuilt again by the next pass.
+    SX_TYPE_SYSTEM only_c;
+    only_c.add_class_info({c}, "E");
+    c->collect_ancestors(&only_c);
+    EXPECT_EQ(names_of(c->ancestors()), std::vector<std::string>{});
+    with_any.collect_inheritance();
+    EXPECT_EQ(names_of(c->ancestors()), (std::vector<std::string>{"ANY", "A"}));
+
     SX_TYPE_SYSTEM without_any;
     load(without_any, "class A end class C inherit A; B; A; ANY end class E inherit C end");
     without_any.collect_inheritance();

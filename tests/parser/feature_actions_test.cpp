@@ -484,6 +484,9 @@ TEST(FeatureActions, ArgumentGroupsMergeIntoOneFlatList) {
         EXPECT_EQ(print(p.feature(1)->get_child(2)), expected) << text;
     }
     EXPECT_EQ(parse_ok("class A\nfeature\n\tf () is do end\nend\n").feature(1)->get_child(2), nullptr);
+    // A later group on a later line leaves the list at the first group's type.
+    EXPECT_EQ(parse_ok("class A\nfeature\n\tf (a: T;\n\t\tb: U) is do end\nend\n").feature(1)->get_child(2)->out(),
+              "NT_ENTITY_DECLARATION_LIST:3");
 }
 
 TEST(FeatureActions, ConstantValues) {
@@ -641,6 +644,33 @@ TEST(FeatureActions, InheritanceWithAdaptation) {
     EXPECT_EQ(parse_ok("class A inherit end").slot(6), nullptr);
 }
 
+TEST(FeatureActions, ClassNodeTakesTheLineOfItsName) {
+    struct row {
+        const char* text;
+        const char* root;   // out of the root
+        const char* first;  // out of the first class node
+        const char* mark;   // print of its slot 2
+    };
+    const row rows[] = {
+        {"class A end\n", "NT_CLASS_DECLARATION_LIST:1", "NT_CLASS:1", "Void\n"},
+        {"indexing\n\ta\nfrozen\n  deferred\nclass\n\tA\nend\n", "NT_CLASS_DECLARATION_LIST:6",
+         "NT_CLASS:6 = frozen", "E_DEFERRED:4:3 = E_DEFERRED\n"},
+        {"expanded class A end -- dropped\n-- dropped\nseparate\nclass B end\n", "NT_CLASS_DECLARATION_LIST:1",
+         "NT_CLASS:1", "E_EXPANDED:1:1 = E_EXPANDED\n"},
+    };
+    for (const row& r : rows) {
+        parsed p = parse_ok(r.text);
+        EXPECT_EQ(p.root()->out(), r.root) << r.text;
+        EXPECT_EQ(p.cls()->out(), r.first) << r.text;
+        EXPECT_EQ(p.cls()->num_children(), 11) << r.text;
+        EXPECT_EQ(print(p.slot(2)), r.mark) << r.text;
+    }
+    parsed two = parse_ok(rows[2].text);
+    ASSERT_EQ(two.root()->num_children(), 2);
+    EXPECT_EQ(two.root()->get_child(2)->out(), "NT_CLASS:4");
+    EXPECT_EQ(two.root()->get_child(2)->get_child(2)->out(), "E_SEPARATE:3:1 = E_SEPARATE");
+}
+
 TEST(FeatureActions, FormalGenericsAndObsoleteClause) {
     struct row {
         const char* text;
@@ -763,9 +793,16 @@ TEST(FeatureActions, IndexingBeforeHeaderAndAfterInvariant) {
               "            |- NT_IDENTIFIER:7:3 = INTEGER\n"
               "            |- Void\n");
 
-    // The keyword indexing stops the comments that an attribute collects.
-    parsed q = parse_ok("class A\nfeature\n\tx: INTEGER -- kept\nindexing -- dropped\n\ta\nend\n");
-    EXPECT_EQ(comment_of(q.feature(1)->get_child(3)), "kept");
+    // The keywords indexing and invariant, and the class's end, stop the
+    // comments that an attribute collects.
+    for (const char* text : {
+             "class A\nfeature\n\tx: INTEGER -- kept\nindexing -- dropped\n\ta\nend\n",
+             "class A\nfeature\n\tx: INTEGER -- kept\ninvariant -- dropped\n\t-- dropped too\n\tt: a\nend\n",
+             "class A\nfeature\n\tx: INTEGER -- kept\nend -- dropped\n-- dropped too\nclass B end\n",
+         }) {
+        parsed q = parse_ok(text);
+        EXPECT_EQ(comment_of(q.feature(1)->get_child(3)), "kept") << text;
+    }
     EXPECT_EQ(parse_ok("indexing class A end").slot(1), nullptr);
 }
 

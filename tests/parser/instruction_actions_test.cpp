@@ -543,6 +543,9 @@ TEST_F(InstructionActions, AssertionsTagsMarksOldAndRescue) {
                       N::NT_ROUTINE);
     ASSERT_NE(routine, nullptr);
     ASSERT_EQ(routine->num_children(), 7);
+    // The routine takes the line of its end, the body that of the token after its compound.
+    EXPECT_EQ(routine->out(), "NT_ROUTINE:10");
+    EXPECT_EQ(routine->get_child(4)->out(), "NT_DO_BLOCK:6");
     EXPECT_EQ(print(routine->get_child(2)), tree(R"T(
 NT_ASSERTION_LIST:3 = E_ELSE
   |- NT_IDENTIFIER:3:3 = positive

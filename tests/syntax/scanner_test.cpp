@@ -492,6 +492,15 @@ TEST(Scanner, ManifestStrings) {
     }
 }
 
+TEST(Scanner, ReplacingPutsTheEscapedCharacterIntoAString) {
+    SC s;
+    s.set_replace_characters(true);
+    s.set_input_text("\"%A%B%C%D%F%H%L%N%Q%R%S%T%U%V%%%'%\"%(%)%<%>|%/65/%/0/%q\" '%N'");
+    EXPECT_EQ(read_all(s), (std::vector<Tok>{{TK::E_STRING, "@\b^$\f\\~\n`\r#\t\0|%'\"[]{}|A\0q"s, 1, 56},
+                                             {TK::E_CHARACTER, "'%N'", 1, 58},
+                                             {0, none, 1, 62}}));
+}
+
 TEST(Scanner, BrokenStrings) {
     check_cases({
         {"\"%/300/x\"", {{TK::E_STRERR, none, 1, 2},
