@@ -1,9 +1,9 @@
 // Parser of one Eiffel class file: LALR(1) engine, value stacks, grammar actions.
 #pragma once
 
-#include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "parser/diagnostics.h"

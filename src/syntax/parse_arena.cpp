@@ -13,7 +13,6 @@ void* SX_PARSE_ARENA::new_chunk_for(std::size_t bytes) {
     if (chunk == nullptr) throw std::bad_alloc();
     chunks_.push_back(chunk);
     *reinterpret_cast<SX_PARSE_ARENA**>(chunk) = this;
-    bytes_reserved_ += chunk_size;
     cursor_ = chunk + chunk_header;
     left_ = chunk_size - chunk_header;
     return allocate_small(bytes);
@@ -23,7 +22,6 @@ void* SX_PARSE_ARENA::allocate(std::size_t bytes) {
     bytes = (bytes + 7) & ~std::size_t{7};
     if (bytes <= max_small) return allocate_small(bytes);
     large_.push_back(std::unique_ptr<std::byte[]>(new std::byte[bytes]));  // left uninitialised
-    bytes_reserved_ += bytes;
     return large_.back().get();
 }
 

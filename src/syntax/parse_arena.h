@@ -56,7 +56,6 @@ public:
     std::string* comment_of(const SX_PARSE_NODE* node) const;
     void set_comment_of(const SX_PARSE_NODE* node, std::string* text);
 
-    std::size_t bytes_reserved() const { return bytes_reserved_; }
 
 private:
     static constexpr std::size_t chunk_size = 64 * 1024;  // also the chunks' alignment
@@ -68,7 +67,6 @@ private:
     std::vector<std::unique_ptr<std::byte[]>> large_;      // blocks over max_small
     std::byte* cursor_ = nullptr;                          // next free byte of the last chunk
     std::size_t left_ = 0;                                 // free bytes after cursor_
-    std::size_t bytes_reserved_ = 0;                       // all chunks and blocks
     std::deque<std::string> strings_;                      // texts, at stable addresses
     std::unordered_map<const SX_PARSE_NODE*, std::string*> comments_;  // node -> its comment
 };

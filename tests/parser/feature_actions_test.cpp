@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "parse_helpers.h"
 #include "parser/eiffel_parser.h"
 
 namespace {
@@ -30,8 +31,7 @@ parsed parse(const std::string& text) {
     parsed result;
     std::size_t before = SX_COMPILE_ERROR::errors().size();
     result.parser->parse_text(text, "t.e");
-    const auto& all = SX_COMPILE_ERROR::errors();
-    result.errors.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+    result.errors = diagnostics_since(before);
     return result;
 }
 
@@ -42,10 +42,6 @@ parsed parse_ok(const std::string& text) {
     for (const auto& e : result.errors) ADD_FAILURE() << e.out();
     EXPECT_NE(result.root(), nullptr);
     return result;
-}
-
-std::string print(const N* node) {
-    return node == nullptr ? "Void\n" : node->printtree();
 }
 
 std::string comment_of(const N* node) {

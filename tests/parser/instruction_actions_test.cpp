@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "parse_helpers.h"
 #include "parser/diagnostics.h"
 #include "parser/eiffel_parser.h"
 
@@ -14,8 +15,6 @@ using N = SX_PARSE_NODE;
 
 // Drops the line break that opens a raw-string tree.
 std::string tree(const char* text) { return text[0] == '\n' ? text + 1 : text; }
-
-std::string print(const N* node) { return node != nullptr ? node->printtree() : "Void\n"; }
 
 N* find(N* root, int nt) {
     N* found = nullptr;
@@ -37,11 +36,10 @@ protected:
     N* parse(const std::string& text) {
         parsers.push_back(std::make_unique<SX_EIFFEL_PARSER>());
         SX_EIFFEL_PARSER& p = *parsers.back();
-        const auto& list = SX_COMPILE_ERROR::errors();
-        size_t before = list.size();
+        std::size_t before = SX_COMPILE_ERROR::errors().size();
         p.parse_text(text, "t.e");
         errors.clear();
-        for (size_t i = before; i < list.size(); ++i) errors.push_back(list[i].message());
+        for (const auto& e : diagnostics_since(before)) errors.push_back(e.message());
         failed = p.has_parse_error();
         return p.final_value;
     }

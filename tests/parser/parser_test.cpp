@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "parse_helpers.h"
 #include "model/class_info.h"
 #include "parser/eiffel_parser.h"
 
@@ -22,8 +23,7 @@ int error_count() {
 // The diagnostics recorded since `before`, in their printed form.
 std::vector<std::string> errors_since(int before) {
     std::vector<std::string> texts;
-    const auto& list = SX_COMPILE_ERROR::errors();
-    for (std::size_t i = before; i < list.size(); ++i) texts.push_back(list[i].out());
+    for (const auto& e : diagnostics_since(static_cast<std::size_t>(before))) texts.push_back(e.out());
     return texts;
 }
 
