@@ -64,6 +64,11 @@ public:
     SX_NODE_ARRAY* children() const { return children_; }
     int nodetype() const { return nodetype_; }
     std::string* nodevalue() const { return nodevalue_; }
+    // The node's text, or none when it is void.
+    std::optional<std::string_view> nodevalue_view() const {
+        if (nodevalue_ == nullptr) return std::nullopt;
+        return std::string_view(*nodevalue_);
+    }
     std::string* comment() const { return has_comment_ ? arena().comment_of(this) : nullptr; }
     int line() const { return line_; }
     int column() const { return column_; }
@@ -88,6 +93,10 @@ public:
     std::string printtree() const;
     // Appends the lines of the subtree, this node's line at the given level.
     void printnode(int level, std::string* buffer) const;
+    // Whether printtree () would contain pattern, found line by line without
+    // building the whole text (whose size grows with the square of the depth).
+    // Empties the printer's column list, as printtree does.
+    bool printtree_has(std::string_view pattern) const;
     // The printer's column markers, one list per process.
     static std::vector<int>& col_list();
 

@@ -2,6 +2,8 @@
 
 #include <pthread.h>
 
+#include <random>
+
 #include "syntax/parse_node.h"
 #include "syntax/tokens.h"
 
@@ -114,6 +116,49 @@ TEST(TreePrinterDepth, DeepChainPrintsOnASmallStack) {
     pthread_attr_destroy(&attr);
     EXPECT_TRUE(result.ends_right);
     EXPECT_GT(result.length, 3000u * 3000u);
+}
+
+// printtree_has answers exactly what a search of the whole printed text
+// answers, for every piece of any line: its indentation, branch marks,
+// values spread over two lines, and text that is not there.
+TEST_F(TreePrinter, SearchLineByLineAgreesWithTheWholeText) {
+    std::mt19937 random(7);
+    const char* values[] = {"a\nb", "x", "NT_CREATE_INST", "| -", nullptr};
+    for (int round = 0; round < 40; ++round) {
+        std::vector<N*> nodes{ident("leaf", 1, 1)};
+        for (int i = 0; i < 30; ++i) {
+            int arity = static_cast<int>(random() % 4);
+            SX_NODE_ARRAY* array = SX_NODE_ARRAY::make(arena, arity);
+            for (int k = 1; k <= arity; ++k)
+                array->put(random() % 5 == 0 ? nullptr : nodes[random() % nodes.size()], k);
+            N* node = N::make(arena, static_cast<int>(random() % 72) + 1, array, i + 1);
+            if (const char* value = values[random() % 5]) node->set_nodevalue(arena.new_string(value));
+            nodes.push_back(node);
+        }
+        N* root = nodes.back();
+        std::string text = root->printtree();
+        for (int probe = 0; probe < 60; ++probe) {
+            std::size_t from = random() % text.size();
+            std::string pattern = text.substr(from, 1 + random() % 12);
+            if (auto end = pattern.find('\n'); end != std::string::npos) pattern.resize(end);
+            if (probe % 7 == 0) pattern += "#";
+            EXPECT_EQ(root->printtree_has(pattern), text.find(pattern) != std::string::npos)
+                << "pattern [" << pattern << "] in\n" << text;
+            EXPECT_TRUE(N::col_list().empty());
+        }
+    }
+}
+
+// The search never builds the indentation it cannot match in: a chain
+// 100,000 deep, whose printed text would take some 10^10 characters.
+TEST(TreePrinterDepth, SearchOfAHundredThousandDeepChain) {
+    SX_PARSE_ARENA arena;
+    N* node = N::leaf(arena, N::NT_IDENTIFIER, "bottom", 1, 1);
+    for (int i = 0; i < 100000; ++i) node = N::make(arena, N::NT_EXPRESSION, SX_NODE_ARRAY::make(arena, {node}), 1);
+    EXPECT_TRUE(node->printtree_has("= bottom"));
+    EXPECT_TRUE(node->printtree_has("|-\\ NT_EXPRESSION"));
+    EXPECT_FALSE(node->printtree_has("NT_CREATE_INST"));
+    EXPECT_TRUE(N::col_list().empty());
 }
 
 }  // namespace
