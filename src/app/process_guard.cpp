@@ -4,18 +4,35 @@
 #include <exception>
 #include <iostream>
 
+#include "support/standard_output.h"
+
+namespace {
+
+// Writes out what was printed before the run ended; a failure to do so is
+// not reported over the cause that ended the run.
+void flush_quietly() {
+    try {
+        SX_STANDARD_OUTPUT::instance().flush();
+    } catch (const std::exception&) {
+    }
+    std::cout.flush();
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int run_guarded(const std::function<void()>& body) {
     try {
         body();
+        SX_STANDARD_OUTPUT::instance().flush();
         std::cout.flush();
+        if (std::fflush(stdout) != 0 || !std::cout) throw std::runtime_error("cannot write standard output");
         return 0;
     } catch (const std::exception& e) {
-        std::cout.flush();
-        std::fflush(stdout);
+        flush_quietly();
         std::cerr << "eiffel-patterns: " << e.what() << '\n';
     } catch (...) {
-        std::cout.flush();
-        std::fflush(stdout);
+        flush_quietly();
         std::cerr << "eiffel-patterns: unknown exception\n";
     }
     return 1;

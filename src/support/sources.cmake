@@ -1,3 +1,5 @@
 target_sources(eiffel_patterns_lib PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/contract.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/quoted.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/standard_output.cpp
 )

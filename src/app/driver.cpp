@@ -1,0 +1,223 @@
+#include "app/driver.h"
+
+#include <string_view>
+
+#include "app/text_file.h"
+#include "rules/rule.h"
+#include "support/contract.h"
+#include "support/quoted.h"
+
+namespace {
+
+// The rule names a facts file may use, in the order they are compared, each
+// with the creation of its rule class.
+struct RULE_ENTRY {
+    std::string_view name;
+    std::unique_ptr<RULE> (*make)(WORD_LIST words);  // void while the rule class is missing
+};
+
+constexpr RULE_ENTRY rule_table[] = {
+    {"ConstructorWithArgument", nullptr},
+    {"FeatureWithArgument", nullptr},
+    {"CovariantRedefinition", nullptr},
+    {"AccessRestriction", nullptr},
+    {"AccessRestrictionOnCreate", nullptr},
+    {"CreateInFeature", nullptr},
+    {"CreateInFeatureAndReturnTypeOf", nullptr},
+    {"AttributeInClassOfType", nullptr},
+    {"CreateInAtLeastTwoFeatures", nullptr},
+    {"OnceInFeature", nullptr},
+    {"OnceInFeatureAndReturnTypeOf", nullptr},
+    {"ObjectReturnedFromFeatureInClass", nullptr},
+    {"CollectionOfAttributeOfType", nullptr},
+    {"SameFeatureToChild", nullptr},
+    {"SameFeatureInTwoClasses", nullptr},
+    {"SameFeatureInTwoClassesWithCreate", nullptr},
+    {"SameFeatureInTwoClassesWith2CreateMinimum", nullptr},
+    {"CallsFromClassInClassWithThreshold", nullptr},
+    {"SamePublicFeatures", nullptr},
+    {"DeferredFeaturesWithMinThreshold", nullptr},
+};
+
+bool contains(std::string_view line, std::string_view marker) {
+    return line.find(marker) != std::string_view::npos;
+}
+
+std::string_view trim_blanks(std::string_view line) {
+    std::size_t first = line.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return line.substr(first, line.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- the run
+
+void MAIN::make() {
+    facts_file = fixed_facts_file;
+    source_dir = fixed_source_dir;
+    destination_file = fixed_destination_file;
+    inputs_file = fixed_inputs_file;
+    showdebug("Argument 1: " + source_dir);
+    showdebug("Argument 2: " + destination_file);
+    showdebug("Argument 3: " + inputs_file);
+    showdebug("Argument 4: " + facts_file);
+    print("\n");
+    execute();
+}
+
+void MAIN::execute() {
+    system = std::make_unique<SX_TYPE_SYSTEM>();
+    system->add_cluster(source_dir, true);
+    classes = &system->classes();
+    read_rules(facts_file);
+    std::vector<CANDIDATE> results = process_rules(inputs_file);
+    output_result(results, destination_file);
+}
+
+// ---------------------------------------------------------------- facts file
+
+void MAIN::read_rules(const std::string& file_name) {
+    enum class MODE { none, roles, rules };
+    roles = WORD_LIST();
+    rules.clear();
+    WORD_LIST words;  // reused for every rule line; each rule keeps a copy
+    MODE mode = MODE::none;
+    for (const std::string& line : text_lines(read_text_file(file_name, "facts file"))) {
+        if (contains(line, "fgroles#=")) {
+            mode = MODE::roles;
+        } else if (contains(line, "fgrules#=")) {
+            mode = MODE::rules;
+        } else if (mode != MODE::none && contains(line, "->")) {
+            // The declaration is what follows the line's first '>', which
+            // need not be the one of "->".
+            std::string_view declaration = std::string_view(line).substr(line.find('>') + 1);
+            if (mode == MODE::roles) {
+                roles.extend(std::string(declaration));
+                continue;
+            }
+            words.wipe_out();
+            for (;;) {
+                std::size_t blank = declaration.find(' ');
+                words.extend(std::string(declaration.substr(0, blank)));
+                if (blank == std::string_view::npos) break;
+                declaration.remove_prefix(blank + 1);
+            }
+            for (const std::string& word : words) showinfo("Cut rule: " + word);
+            add_rule(words);
+        }
+    }
+}
+
+void MAIN::add_rule(const WORD_LIST& words) {
+    require(!words.is_empty(), "MAIN.add_rule");
+    for (const RULE_ENTRY& entry : rule_table) {
+        if (entry.name != words.i_th(1)) continue;
+        if (entry.make != nullptr) rules.push_back(entry.make(words));  // the rule's own copy of the words
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- candidates and result
+
+std::vector<MAIN::CANDIDATE> MAIN::process_rules(const std::string& file_name) {
+    std::vector<CANDIDATE> results;
+    WORD_LIST words;  // reused for every candidate
+    std::vector<std::string> lines = text_lines(read_text_file(file_name, "candidates file"));
+    candidate_line_ = 0;
+    for (std::string& line : lines) {
+        ++candidate_line_;
+        std::string_view trimmed = trim_blanks(line);
+        if (trimmed.empty()) continue;
+        // Word k for role k: the pieces between blanks, used again from the
+        // first once the line runs out.
+        words.wipe_out();
+        std::size_t p = 0;
+        for (int k = 1; k <= roles.count(); ++k) {
+            std::size_t blank = trimmed.find(' ', p);
+            if (blank != std::string_view::npos) {
+                words.extend(std::string(trimmed.substr(p, blank - p)));
+                p = blank + 1;
+            } else {
+                words.extend(std::string(trimmed.substr(p)));
+                p = 0;
+            }
+        }
+        bool found = apply_rules(words);
+        showinfo(found ? "FOUND: True" : "FOUND: False");
+        results.push_back({std::move(line), found});
+    }
+    return results;
+}
+
+bool MAIN::apply_rules(const WORD_LIST& words) {
+    bool found = true;
+    for (auto rule = rules.begin(); rule != rules.end() && found; ++rule) {
+        showdebug("Applying new rule");
+        try {
+            found = (*rule)->enforce(*this, words);
+        } catch (const SX_CONTRACT_VIOLATION& violation) {
+            // Says which candidate and which rule line met the fault.
+            throw SX_CONTRACT_VIOLATION(violation, "candidate on line " + std::to_string(candidate_line_) +
+                                                       " of the candidates file, rule " +
+                                                       quoted((*rule)->rule().joined()));
+        }
+    }
+    return found;
+}
+
+void MAIN::output_result(const std::vector<CANDIDATE>& results, const std::string& file_name) {
+    std::string text;
+    for (const CANDIDATE& candidate : results) {
+        if (!candidate.found) continue;
+        text += candidate.line;
+        text += '\n';
+    }
+    write_text_file(file_name, text, "result file");
+}
+
+// ---------------------------------------------------------------- operations no run uses
+
+const std::string& MAIN::base_path() {
+    static const std::string path = "./";
+    return path;
+}
+
+bool MAIN::is_windows() {
+    static const bool windows = false;  // this system's directory separator is '/'
+    return windows;
+}
+
+std::string MAIN::file_for(const std::string& name) {
+    return name.find(base_path()) != std::string::npos ? name : base_path() + name;
+}
+
+void MAIN::write_to_file(const std::string& name, const std::string& text) {
+    std::string file = file_for(name);
+    print("Path it was written to:" + name + "\n");
+    write_text_file(file, text, "file");
+}
+
+void MAIN::append_to_file(const std::string& name, const std::string& text) {
+    append_text_file(file_for(name), text, "file");
+}
+
+std::string MAIN::direct() const {
+    return "/home/developer/patterns/";
+}
+
+std::string MAIN::project_ace() const {
+    return R"(..\patterns\struct\bridge\main.ace)";
+}
+
+std::string MAIN::description_dir() const {
+    return R"(..\patterns\behavior\command\Documentation\main\)";
+}
+
+std::string MAIN::filter_links() const {
+    return "_links.txt";
+}
+
+std::string MAIN::filename() const {
+    return R"(..\patterns\behavior\command\save_command.e)";
+}
