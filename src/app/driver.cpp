@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "app/text_file.h"
-#include "rules/rule.h"
+#include "rules/all_rules.h"
 #include "support/contract.h"
 #include "support/quoted.h"
 
@@ -13,30 +13,30 @@ namespace {
 // with the creation of its rule class.
 struct RULE_ENTRY {
     std::string_view name;
-    std::unique_ptr<RULE> (*make)(WORD_LIST words);  // void while the rule class is missing
+    std::unique_ptr<RULE> (*make)(WORD_LIST words);
 };
 
 constexpr RULE_ENTRY rule_table[] = {
-    {"ConstructorWithArgument", nullptr},
-    {"FeatureWithArgument", nullptr},
-    {"CovariantRedefinition", nullptr},
-    {"AccessRestriction", nullptr},
-    {"AccessRestrictionOnCreate", nullptr},
-    {"CreateInFeature", nullptr},
-    {"CreateInFeatureAndReturnTypeOf", nullptr},
-    {"AttributeInClassOfType", nullptr},
-    {"CreateInAtLeastTwoFeatures", nullptr},
-    {"OnceInFeature", nullptr},
-    {"OnceInFeatureAndReturnTypeOf", nullptr},
-    {"ObjectReturnedFromFeatureInClass", nullptr},
-    {"CollectionOfAttributeOfType", nullptr},
-    {"SameFeatureToChild", nullptr},
-    {"SameFeatureInTwoClasses", nullptr},
-    {"SameFeatureInTwoClassesWithCreate", nullptr},
-    {"SameFeatureInTwoClassesWith2CreateMinimum", nullptr},
-    {"CallsFromClassInClassWithThreshold", nullptr},
-    {"SamePublicFeatures", nullptr},
-    {"DeferredFeaturesWithMinThreshold", nullptr},
+    {"ConstructorWithArgument", make_rule<CONSTRUCTOR_WITH_ARGUMENT>},
+    {"FeatureWithArgument", make_rule<FEATURE_WITH_ARGUMENT>},
+    {"CovariantRedefinition", make_rule<COVARIANT_REDEFINITION>},
+    {"AccessRestriction", make_rule<ACCESS_RESTRICTION>},
+    {"AccessRestrictionOnCreate", make_rule<ACCESS_RESTRICTION_ON_CREATE>},
+    {"CreateInFeature", make_rule<CREATE_IN_FEATURE>},
+    {"CreateInFeatureAndReturnTypeOf", make_rule<CREATE_IN_FEATURE_AND_RETURNTYPE_OF>},
+    {"AttributeInClassOfType", make_rule<ATTRIBUTE_OF_TYPE>},
+    {"CreateInAtLeastTwoFeatures", make_rule<CREATE_IN_AT_LEAST_2_FEATURES>},
+    {"OnceInFeature", make_rule<ONCE_IN_FEATURE>},
+    {"OnceInFeatureAndReturnTypeOf", make_rule<ONCE_IN_FEATURE_AND_RETURNTYPE_OF>},
+    {"ObjectReturnedFromFeatureInClass", make_rule<FEATURE_WITH_OBJECT_RETURN>},
+    {"CollectionOfAttributeOfType", make_rule<COLLECTION_OF_ATTRIBUTE>},
+    {"SameFeatureToChild", make_rule<SAME_FEATURE_TO_CHILD>},
+    {"SameFeatureInTwoClasses", make_rule<SAME_FEATURE_IN_A_AND_B>},
+    {"SameFeatureInTwoClassesWithCreate", make_rule<SAME_FEATURE_IN_A_AND_B_WITH_CREATE>},
+    {"SameFeatureInTwoClassesWith2CreateMinimum", make_rule<SAME_FEATURE_IN_A_AND_B_WITH_MIN_2_CREATE>},
+    {"CallsFromClassInClassWithThreshold", make_rule<CALLS_TO_METHOD_FROM_TO_WITH_MIN_THRESHOLD>},
+    {"SamePublicFeatures", make_rule<SAME_PUBLIC_FEATURES>},
+    {"DeferredFeaturesWithMinThreshold", make_rule<NUMBER_OF_DEFERRED_FEATURES_WITH_THRESHOLD>},
 };
 
 bool contains(std::string_view line, std::string_view marker) {
@@ -113,7 +113,7 @@ void MAIN::add_rule(const WORD_LIST& words) {
     require(!words.is_empty(), "MAIN.add_rule");
     for (const RULE_ENTRY& entry : rule_table) {
         if (entry.name != words.i_th(1)) continue;
-        if (entry.make != nullptr) rules.push_back(entry.make(words));  // the rule's own copy of the words
+        rules.push_back(entry.make(words));  // the rule's own copy of the words
         return;
     }
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "model/class_info.h"
+#include "model/feature_info.h"
+#include "model/identifier_info.h"
 #include "support/contract.h"
 #include "support/quoted.h"
 #include "syntax/parse_node.h"
@@ -122,6 +124,27 @@ int RULE::to_integer(const std::string& threshold) {
         sx_precondition_failed("STRING_8.to_integer", "is_integer",
                                "threshold word " + quoted(threshold) + " is not a whole number of 32 bits");
     return static_cast<int>(negative ? -value : value);
+}
+
+void RULE::show_class_a_name(const SX_CLASS_INFO& a) {
+    showdebug("ClassA Name: " + a.name()->out());
+}
+
+const SX_ARRAY<SX_FEATURE_INFO>* RULE::features_of(const SX_CLASS_INFO& info) {
+    const SX_ARRAY<SX_FEATURE_INFO>* features = info.features();
+    return features != nullptr && !features->empty() ? features : nullptr;
+}
+
+bool RULE::has_body(const SX_FEATURE_INFO& feature) {
+    return feature.routine_body() != nullptr;
+}
+
+bool RULE::has_creation(const SX_FEATURE_INFO& feature) {
+    return feature.routine_body()->printtree_has("NT_CREATE_INST");
+}
+
+bool RULE::has_once_block(const SX_FEATURE_INFO& feature) {
+    return feature.routine_body()->printtree_has("NT_ONCE_BLOCK");
 }
 
 // ---------------------------------------------------------------- text helpers

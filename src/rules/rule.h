@@ -6,11 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "model/base_info.h"
 #include "rules/database.h"
 #include "rules/debug_tools.h"
 #include "rules/word_list.h"
 
 class SX_CLASS_INFO;
+class SX_FEATURE_INFO;
 class SX_PARSE_NODE;
 
 // A rule keeps the words of its facts-file line (rule name, role words,
@@ -78,6 +80,18 @@ protected:
     const std::string& word(int k) const;
     // The threshold word as a whole number (32 bits, optional sign).
     static int to_integer(const std::string& threshold);
+
+    // showdebug "ClassA Name: " + the class's name as its source writes it.
+    static void show_class_a_name(const SX_CLASS_INFO& a);
+    // The class's features when it has at least one, else void.
+    static const SX_ARRAY<SX_FEATURE_INFO>* features_of(const SX_CLASS_INFO& info);
+    // A routine with a body (do, once or external part).
+    static bool has_body(const SX_FEATURE_INFO& feature);
+    // The printed tree of the routine's body holds "NT_CREATE_INST": a
+    // creation instruction anywhere in it, or a text holding those letters.
+    static bool has_creation(const SX_FEATURE_INFO& feature);
+    // Likewise "NT_ONCE_BLOCK": a once body, or a text holding those letters.
+    static bool has_once_block(const SX_FEATURE_INFO& feature);
 
 private:
     WORD_LIST rule_;
