@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,28 @@
 using namespace project_test;
 
 namespace {
+
+TEST(IndexedArray, BoundsAndIndexChecks) {
+    auto array = texts(-2, {"a", "b"});
+    EXPECT_EQ(array->lower(), -2);
+    EXPECT_EQ(array->upper(), -1);
+    EXPECT_EQ(*array->item(-1), "b");
+    EXPECT_THROW(array->item(0), SX_CONTRACT_VIOLATION);
+    EXPECT_THROW(array->item(-3), SX_CONTRACT_VIOLATION);
+    array->extend(text("c"));
+    EXPECT_EQ(*array->item(0), "c");
+
+    auto empty = texts(5, {});
+    EXPECT_EQ(empty->upper(), 4);
+    EXPECT_THROW(empty->item(5), SX_CONTRACT_VIOLATION);
+
+    // Loops up to upper must end: upper stays below the largest int.
+    constexpr int most = std::numeric_limits<int>::max();
+    EXPECT_EQ(texts(most - 1, {"x"})->upper(), most - 1);
+    EXPECT_THROW(texts(most - 1, {"x", "y"}), SX_CONTRACT_VIOLATION);
+    EXPECT_THROW(texts(most - 1, {"x"})->extend(text("y")), SX_CONTRACT_VIOLATION);
+    EXPECT_THROW(texts(std::numeric_limits<int>::min(), {}), SX_CONTRACT_VIOLATION);
+}
 
 TEST(Cluster, PathIsCopiedWithoutEnclosingQuotes) {
     struct row {
