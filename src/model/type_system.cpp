@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <new>
 
+#include "model/ace_file.h"
 #include "model/class_info.h"
+#include "model/cluster.h"
 #include "model/feature_info.h"
 #include "model/identifier_info.h"
 #include "parser/diagnostics.h"
@@ -55,6 +57,24 @@ void SX_TYPE_SYSTEM::note_linked(SX_CLASS_INFO& info) {
 }
 
 // ---------------------------------------------------------------- loading
+
+void SX_TYPE_SYSTEM::add_ace_clusters(const SX_ACE_FILE* project, bool skip_libraries) {
+    require(project != nullptr, "SX_TYPE_SYSTEM.add_ace_clusters");
+    require(project->clusters() != nullptr, "SX_TYPE_SYSTEM.add_ace_clusters");
+    add_cluster_list(project->clusters(), skip_libraries);
+}
+
+void SX_TYPE_SYSTEM::add_cluster_list(const SX_CLUSTER_ARRAY* clusters, bool skip_libraries) {
+    require(clusters != nullptr, "SX_TYPE_SYSTEM.add_cluster_list");
+    for (int i = clusters->lower(); i <= clusters->upper(); ++i) {
+        const SX_CLUSTER* cluster = clusters->item(i).get();
+        if (cluster == nullptr)
+            sx_contract_failed(SX_CONTRACT_KIND::check, "SX_TYPE_SYSTEM.add_cluster_list", "cluster_not_void");
+        if (cluster->is_library() && skip_libraries) continue;
+        if (cluster->path().find('$') != std::string::npos) continue;  // an unresolved path symbol
+        add_cluster(cluster->path(), true);
+    }
+}
 
 void SX_TYPE_SYSTEM::add_cluster(const std::string& directory, bool recursive) {
     struct pending {

@@ -12,8 +12,12 @@
 #include "model/base_info.h"
 #include "model/string_hash.h"
 
+class SX_ACE_FILE;
 class SX_CLASS_INFO;
+class SX_CLUSTER;
 class SX_COMPILE_ERROR;
+template <class T>
+class SX_INDEXED_ARRAY;
 
 class SX_TYPE_SYSTEM {
 public:
@@ -34,6 +38,12 @@ public:
     // Some file failed since creation or the last clear_errors.
     bool has_error() const { return has_error_; }
 
+    // Loads the directory of each cluster of the project, like add_cluster_list.
+    void add_ace_clusters(const SX_ACE_FILE* project, bool skip_libraries);
+    // Loads each directory of the clusters, recursively, as add_cluster does;
+    // passes over paths holding a "$" and, when asked, library clusters.
+    // Subclusters are not visited.
+    void add_cluster_list(const SX_INDEXED_ARRAY<std::shared_ptr<SX_CLUSTER>>* clusters, bool skip_libraries);
     // Loads the class files of a directory and, when recursive, of the
     // directories below it (not those named "documentation" or "eifgen",
     // nor entries beginning with a dot). A missing directory loads nothing.
