@@ -64,6 +64,25 @@ TEST_F(FactsFile, RolesAndRuleWordsAsDeclared) {
     }
 }
 
+TEST_F(FactsFile, EveryRuleNameOfTheTableMakesARuleWithItsOwnWords) {
+    const char* names[] = {"ConstructorWithArgument", "FeatureWithArgument", "CovariantRedefinition",
+                           "AccessRestriction", "AccessRestrictionOnCreate", "CreateInFeature",
+                           "CreateInFeatureAndReturnTypeOf", "AttributeInClassOfType", "CreateInAtLeastTwoFeatures",
+                           "OnceInFeature", "OnceInFeatureAndReturnTypeOf", "ObjectReturnedFromFeatureInClass",
+                           "CollectionOfAttributeOfType", "SameFeatureToChild", "SameFeatureInTwoClasses",
+                           "SameFeatureInTwoClassesWithCreate", "SameFeatureInTwoClassesWith2CreateMinimum",
+                           "CallsFromClassInClassWithThreshold", "SamePublicFeatures",
+                           "DeferredFeaturesWithMinThreshold"};
+    std::string text = "fgrules#=\n";
+    int n = 0;
+    for (const char* name : names) text += std::string("x->") + name + " R" + std::to_string(n++) + "\n";
+    text += "x->constructorWithArgument A\nx->Unknown A\nx-> ConstructorWithArgument A\n";
+    read(text);
+    ASSERT_EQ(driver.rules.size(), 20u);
+    for (std::size_t i = 0; i < 20; ++i)
+        EXPECT_EQ(items(driver.rules[i]->rule()), (std::vector<std::string>{names[i], "R" + std::to_string(i)}));
+}
+
 // ---------------------------------------------------------------- candidates
 
 // Records the words it is given and answers as told.
