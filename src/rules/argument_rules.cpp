@@ -44,14 +44,10 @@ bool CONSTRUCTOR_WITH_ARGUMENT::enforce(DATABASE& base, const WORD_LIST& candida
 
 bool FEATURE_WITH_ARGUMENT::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    std::string b_name = as_upper(*binding.names[1]);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, candidate, 2, false);
+    if (!opening.registered) return false;
+    const std::string& b_name = opening.b_name;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         SX_FEATURE_INFO& feature = *(*features)[i];

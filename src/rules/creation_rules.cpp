@@ -5,12 +5,9 @@
 
 bool CREATE_IN_FEATURE::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 1, false);
-    show_class(base, binding, 0);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, candidate, 1, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         const SX_FEATURE_INFO& feature = *(*features)[i];
@@ -26,22 +23,17 @@ bool CREATE_IN_FEATURE::enforce(DATABASE& base, const WORD_LIST& candidate) cons
 
 bool CREATE_IN_FEATURE_AND_RETURNTYPE_OF::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    std::string b_name = as_upper(*binding.names[1]);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    if (a->features() == nullptr) return false;  // a class without features has no functions
-    SX_ARRAY<SX_FEATURE_INFO> functions = a->collect_functions();
+    OPENING opening = open_classes(base, candidate, 2, false);
+    if (!opening.registered) return false;
+    if (opening.a->features() == nullptr) return false;  // a class without features has no functions
+    SX_ARRAY<SX_FEATURE_INFO> functions = opening.a->collect_functions();
     for (std::size_t i = 0; i < functions.size() && !answer; ++i) {
         const SX_FEATURE_INFO& function = *functions[i];
         if (!has_body(function)) continue;
         showdebug("Feature's name: " + function.out());
         if (!has_creation(function)) continue;
         std::string text = function.out();
-        if (get_return_type(text) == b_name) {
+        if (get_return_type(text) == opening.b_name) {
             showdebug("Has a create feature? yes");
             answer = true;
         }
@@ -50,12 +42,9 @@ bool CREATE_IN_FEATURE_AND_RETURNTYPE_OF::enforce(DATABASE& base, const WORD_LIS
 }
 
 bool CREATE_IN_AT_LEAST_2_FEATURES::enforce(DATABASE& base, const WORD_LIST& candidate) const {
-    BINDING binding = bind_roles(base, candidate, 1, false);
-    show_class(base, binding, 0);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, candidate, 1, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     int creating = 0;
     for (std::size_t i = 0; i < features->size() && creating <= 1; ++i) {

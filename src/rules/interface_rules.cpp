@@ -52,16 +52,11 @@ bool COVARIANT_REDEFINITION::enforce(DATABASE& base, const WORD_LIST& candidate)
 
 bool SAME_PUBLIC_FEATURES::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = true;
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    const SX_CLASS_INFO* b = lookup(base, *binding.names[1]);
+    OPENING opening = open_classes(base, candidate, 2, true);
     // Classes that are not registered cannot be compared.
-    if (a == nullptr || b == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* a_features = features_of(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* b_features = features_of(*b);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* a_features = features_of(*opening.a);
+    const SX_ARRAY<SX_FEATURE_INFO>* b_features = features_of(*opening.b);
     if (b_features == nullptr) return answer;  // nothing of B to look for
     if (a_features == nullptr) return false;   // nothing of A to find it in
     for (std::size_t i = 0; i < b_features->size() && answer; ++i) {
@@ -76,11 +71,9 @@ bool SAME_PUBLIC_FEATURES::enforce(DATABASE& base, const WORD_LIST& candidate) c
 bool NUMBER_OF_DEFERRED_FEATURES_WITH_THRESHOLD::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     BINDING binding = bind_roles(base, candidate, 1, true);
     int threshold = binding.threshold ? to_integer(*binding.threshold) : 0;
-    show_class(base, binding, 0);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, std::move(binding), 1, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     int total = 0;
     int deferred = 0;

@@ -6,13 +6,10 @@
 
 bool ONCE_IN_FEATURE::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 1, false);
-    show_class(base, binding, 0);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    if (a->features() == nullptr) return false;  // a class without features has no functions
-    SX_ARRAY<SX_FEATURE_INFO> functions = a->collect_functions();
+    OPENING opening = open_classes(base, candidate, 1, false);
+    if (!opening.registered) return false;
+    if (opening.a->features() == nullptr) return false;  // a class without features has no functions
+    SX_ARRAY<SX_FEATURE_INFO> functions = opening.a->collect_functions();
     for (std::size_t i = 0; i < functions.size() && !answer; ++i) {
         const SX_FEATURE_INFO& function = *functions[i];
         if (!has_body(function)) continue;
@@ -25,16 +22,11 @@ bool ONCE_IN_FEATURE::enforce(DATABASE& base, const WORD_LIST& candidate) const 
 
 bool ONCE_IN_FEATURE_AND_RETURNTYPE_OF::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    std::string b_name = as_upper(*binding.names[1]);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    const SX_CLASS_INFO* b = lookup(base, *binding.names[1]);
-    if (a == nullptr || b == nullptr) return false;
-    show_class_a_name(*a);
-    if (a->features() == nullptr) return false;  // a class without features has no functions
-    SX_ARRAY<SX_FEATURE_INFO> functions = a->collect_functions();
+    OPENING opening = open_classes(base, candidate, 2, true);
+    if (!opening.registered) return false;
+    if (opening.a->features() == nullptr) return false;  // a class without features has no functions
+    SX_ARRAY<SX_FEATURE_INFO> functions = opening.a->collect_functions();
+    const SX_PARSE_NODE* b_parents = opening.b->inherits();
     for (std::size_t i = 0; i < functions.size() && !answer; ++i) {
         const SX_FEATURE_INFO& function = *functions[i];
         if (!has_body(function)) continue;
@@ -47,9 +39,8 @@ bool ONCE_IN_FEATURE_AND_RETURNTYPE_OF::enforce(DATABASE& base, const WORD_LIST&
         base.system->collect_inheritance();
         std::string text = function.out();
         std::string result = get_return_type(text);
-        bool good = (b->inherits() != nullptr && b->inherits()->printtree_has(result)) || result == b_name;
-        answer = good;
-        showdebug(good ? "Return type ok? yes" : "Return type ok? no");
+        answer = (b_parents != nullptr && b_parents->printtree_has(result)) || result == opening.b_name;
+        showdebug(answer ? "Return type ok? yes" : "Return type ok? no");
     }
     return answer;
 }

@@ -28,18 +28,14 @@ bool BASE_RESULT_TYPE_RULE::enforce_result_type(DATABASE& base, const WORD_LIST&
     // no role answers False without a line.
     BINDING binding = bind_roles(base, candidate, 2, false, ROLE_TESTS::each_word);
     if (!binding.names[0] || !binding.names[1]) return false;
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    std::string b_name = as_upper(*binding.names[1]);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, std::move(binding), 2, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         const SX_FEATURE_INFO& feature = *(*features)[i];
         showdebug("Return Type: " + base_result_type(as_upper(feature.out())));
-        if (base_result_type(feature.out()) == b_name && (body_allowed || !has_body(feature))) answer = true;
+        if (base_result_type(feature.out()) == opening.b_name && (body_allowed || !has_body(feature))) answer = true;
     }
     return answer;
 }
@@ -54,19 +50,14 @@ bool FEATURE_WITH_OBJECT_RETURN::enforce(DATABASE& base, const WORD_LIST& candid
 
 bool COLLECTION_OF_ATTRIBUTE::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    std::string b_name = as_upper(*binding.names[1]);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, candidate, 2, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         std::string generics = collection_type((*features)[i]->out());
         if (!generics.empty()) showdebug("Return Type: " + generics);
-        if (generics == b_name) answer = true;
+        if (generics == opening.b_name) answer = true;
     }
     return answer;
 }

@@ -100,6 +100,22 @@ void RULE::show_class(const DATABASE& base, const BINDING& binding, int k) const
     showdebug(line);
 }
 
+RULE::OPENING RULE::open_classes(DATABASE& base, const WORD_LIST& candidate, int role_words, bool look_up_b) const {
+    return open_classes(base, bind_roles(base, candidate, role_words, false), role_words, look_up_b);
+}
+
+RULE::OPENING RULE::open_classes(DATABASE& base, BINDING binding, int role_words, bool look_up_b) const {
+    OPENING opening;
+    opening.binding = std::move(binding);
+    for (int k = 0; k < role_words; ++k) show_class(base, opening.binding, k);
+    if (role_words >= 2) opening.b_name = as_upper(*opening.binding.names[1]);
+    opening.a = lookup(base, *opening.binding.names[0]);
+    if (look_up_b) opening.b = lookup(base, *opening.binding.names[1]);
+    opening.registered = opening.a != nullptr && (!look_up_b || opening.b != nullptr);
+    if (opening.registered) show_class_a_name(*opening.a);
+    return opening;
+}
+
 const SX_CLASS_INFO* RULE::lookup(const DATABASE& base, const std::string& name) {
     require(base.classes != nullptr, "RULE.lookup");
     auto found = base.classes->find(as_upper(name));

@@ -71,6 +71,22 @@ protected:
     // for a role that matches none of them. Later equal roles win.
     BINDING bind_roles(DATABASE& base, const WORD_LIST& candidate, int role_words, bool threshold_word,
                        ROLE_TESTS tests = ROLE_TESTS::first_match) const;
+    // The opening most rules share, once the classes are bound: the class
+    // lines, the lookups, and "ClassA Name: " when the classes are registered.
+    struct OPENING {
+        BINDING binding;
+        std::string b_name;                // B's name upper-cased, when B is bound
+        const SX_CLASS_INFO* a = nullptr;  // class A, or void when not registered
+        const SX_CLASS_INFO* b = nullptr;  // class B when looked up, or void
+        bool registered = false;           // every class looked up is; "ClassA Name: " was printed
+    };
+    // Prints the class lines of the role_words bound classes, looks A up
+    // (and B with look_up_b) and, when they are registered, prints "ClassA
+    // Name: ". B's name is only compared as text unless look_up_b.
+    OPENING open_classes(DATABASE& base, const WORD_LIST& candidate, int role_words, bool look_up_b) const;
+    // The same for a binding already made.
+    OPENING open_classes(DATABASE& base, BINDING binding, int role_words, bool look_up_b) const;
+
     // showdebug "classA: " (B, C, D for k = 1, 2, 3) + the bound name; a void
     // name breaks the concatenation's precondition, naming the role word.
     void show_class(const DATABASE& base, const BINDING& binding, int k) const;

@@ -16,14 +16,9 @@ std::string name_text(const SX_FEATURE_INFO& feature) {
 
 TWO_CLASS_FEATURE_RULE::PAIR TWO_CLASS_FEATURE_RULE::open_pair_walk(DATABASE& base,
                                                                     const WORD_LIST& candidate) const {
-    BINDING binding = bind_roles(base, candidate, 2, false);
-    show_class(base, binding, 0);
-    show_class(base, binding, 1);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    const SX_CLASS_INFO* b = lookup(base, *binding.names[1]);
-    if (a == nullptr || b == nullptr) return {nullptr, nullptr};
-    show_class_a_name(*a);
-    PAIR pair{features_of(*a), features_of(*b)};
+    OPENING opening = open_classes(base, candidate, 2, true);
+    if (!opening.registered) return {nullptr, nullptr};
+    PAIR pair{features_of(*opening.a), features_of(*opening.b)};
     if (pair.a_features == nullptr || pair.b_features == nullptr) return {nullptr, nullptr};
     return pair;
 }
@@ -88,12 +83,9 @@ bool SAME_FEATURE_IN_A_AND_B_WITH_MIN_2_CREATE::enforce(DATABASE& base, const WO
 
 bool SAME_FEATURE_TO_CHILD::enforce(DATABASE& base, const WORD_LIST& candidate) const {
     bool answer = false;
-    BINDING binding = bind_roles(base, candidate, 1, false);
-    show_class(base, binding, 0);
-    const SX_CLASS_INFO* a = lookup(base, *binding.names[0]);
-    if (a == nullptr) return false;
-    show_class_a_name(*a);
-    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*a);
+    OPENING opening = open_classes(base, candidate, 1, false);
+    if (!opening.registered) return false;
+    const SX_ARRAY<SX_FEATURE_INFO>* features = features_of(*opening.a);
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         const SX_FEATURE_INFO& routine = *(*features)[i];
