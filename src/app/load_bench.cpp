@@ -65,5 +65,6 @@ int main(int argc, char** argv) {
     std::printf("seconds: %.3f\n", seconds);
     std::printf("mb_per_s: %.1f\n", seconds > 0 ? bytes / mb / seconds : 0.0);
     std::printf("peak_rss_mb: %.1f\n", usage_figures.ru_maxrss / 1024.0);
+    std::printf("bytes_per_source_byte: %.2f\n", bytes > 0 ? usage_figures.ru_maxrss * 1024.0 / bytes : 0.0);
     return 0;
 }
