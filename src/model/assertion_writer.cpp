@@ -82,7 +82,7 @@ private:
     // A node's own text; a void text cannot be printed.
     void value(const SX_PARSE_NODE* node, const char* routine) {
         check(node != nullptr && node->nodevalue() != nullptr, routine);
-        lit(*node->nodevalue());
+        lit(node->nodevalue()->view());
     }
     void bad() {
         parts_.clear();
@@ -108,8 +108,9 @@ private:
         require(count != 2 || (node->get_child(1) && node->get_child(2) && node->nodevalue()), routine, "two_children");
         require(count != 3 || (node->get_child(1) && node->get_child(2) && node->get_child(3) && node->nodevalue()),
                 routine, "three_children");
-        const std::string* marker = node->nodevalue();
-        if (count == 1 && marker == nullptr) {
+        const SX_TREE_TEXT* marker_text = node->nodevalue();
+        std::string_view marker = marker_text != nullptr ? marker_text->view() : std::string_view();
+        if (count == 1 && marker_text == nullptr) {
             const SX_PARSE_NODE* c = node->get_child(1);
             switch (c->nodetype()) {
             case NT::NT_CALL: sub(job_kind::call, c); return;
@@ -129,14 +130,14 @@ private:
             }
             value(c, routine);
         } else if (count == 1) {
-            unary(node->get_child(1), *marker, routine);
+            unary(node->get_child(1), marker, routine);
         } else if (count == 2) {
             const SX_PARSE_NODE* l = node->get_child(1);
             const SX_PARSE_NODE* r = node->get_child(2);
-            if (*marker == "freeop_unary") {
+            if (marker == "freeop_unary") {
                 value(l, routine);
                 sub(job_kind::expression, r);
-            } else if (*marker == "[]") {
+            } else if (marker == "[]") {
                 switch (l->nodetype()) {
                 case NT::NT_CALL: sub(job_kind::call, l); break;
                 case TK::E_STRING:
@@ -159,7 +160,7 @@ private:
             } else {
                 sub(job_kind::expression, l);
                 lit(" ");
-                lit(*marker);
+                lit(marker);
                 lit(" ");
                 sub(job_kind::expression, r);
             }
@@ -175,7 +176,7 @@ private:
     }
 
     // One child under a marker.
-    void unary(const SX_PARSE_NODE* c, const std::string& marker, const char* routine) {
+    void unary(const SX_PARSE_NODE* c, std::string_view marker, const char* routine) {
         if (marker == "()") {
             lit("(");
             sub(job_kind::expression, c);

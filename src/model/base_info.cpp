@@ -42,10 +42,10 @@ SX_ARRAY<SX_IDENTIFIER_INFO> SX_BASE_INFO::identifier_list(SX_PARSE_NODE* node) 
 std::string SX_BASE_INFO::get_identifiers_str(const SX_ARRAY<SX_IDENTIFIER_INFO>* list) {
     require(list != nullptr, "SX_BASE_INFO.get_identifiers_str");
     require(!list->empty(), "SX_BASE_INFO.get_identifiers_str");
-    std::string text = (*list)[0]->out();
+    std::string text(list->front()->view());
     for (std::size_t i = 1; i < list->size(); ++i) {
         text += ", ";
-        text += (*list)[i]->out();
+        text += (*list)[i]->view();
     }
     return text;
 }

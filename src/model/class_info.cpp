@@ -93,9 +93,9 @@ std::string SX_CLASS_INFO::get_description() const {
 bool SX_CLASS_INFO::find_description(const SX_PARSE_NODE* node, std::string& text) const {
     if (node->nodetype() != NT_INDEX_CLAUSE) return true;
     const SX_PARSE_NODE* tag = node->get_child(1);
-    if (tag == nullptr || tag->nodevalue() == nullptr || *tag->nodevalue() != "description") return true;
+    if (tag == nullptr || tag->nodevalue() == nullptr || tag->nodevalue()->view() != "description") return true;
     const SX_PARSE_NODE* first = node->get_child(2)->get_child(1);
-    if (first != nullptr && first->nodevalue() != nullptr) text += *first->nodevalue();
+    if (first != nullptr && first->nodevalue() != nullptr) text += first->nodevalue()->view();
     return false;
 }
 
@@ -106,8 +106,8 @@ bool SX_CLASS_INFO::name_equal(std::string_view s) const {
 bool SX_CLASS_INFO::is_equal(const SX_CLASS_INFO* other) const {
     const char* routine = "SX_CLASS_INFO.is_equal";
     require(other != nullptr, routine, "other_not_void");
-    bool result = name_->name_equal(other->name_->out());
-    ensure(!result || other->name_->name_equal(name_->out()), routine, "symmetric");
+    bool result = name_->name_equal(other->name_->view());
+    ensure(!result || other->name_->name_equal(name_->view()), routine, "symmetric");
     return result;
 }
 
@@ -119,7 +119,7 @@ std::shared_ptr<SX_FEATURE_INFO> SX_CLASS_INFO::find_feature(std::string_view s)
         feature_index_ = std::make_unique<decltype(feature_index_)::element_type>();
         for (std::size_t i = 0; i < features_->size(); ++i) {
             for (const auto& name : (*features_)[i]->names()) {
-                if (name->name()) feature_index_->try_emplace(name->name()->id_value(), i);
+                if (name->name()) feature_index_->try_emplace(std::string(name->name()->view()), i);
                 feature_index_->try_emplace(name->out(), i);
             }
         }
@@ -137,7 +137,7 @@ std::shared_ptr<SX_CREATE_INFO> SX_CLASS_INFO::find_create(std::string_view s) c
 
 std::string SX_CLASS_INFO::out() const {
     std::string text = "Class: ";
-    text += name_->out();
+    text += name_->view();
     if (features_) {
         for (const auto& feature : *features_) {
             text += "\n   ";
@@ -183,8 +183,8 @@ void SX_CLASS_INFO::collect_suppliers(SX_TYPE_SYSTEM* system) {
             if (feature->suppliers() == nullptr) feature->collect_suppliers();
             for (const auto& type : *feature->suppliers()) {
                 if (!set.add(type)) continue;
-                if (system != nullptr && type->class_name() && system->has_class(type->class_name()->id_value()))
-                    system->get_class(type->class_name()->id_value())->add_client(SX_TYPE_INFO::make_str(name_->out()));
+                if (system != nullptr && type->class_name() && system->has_class(type->class_name()->view()))
+                    system->get_class(type->class_name()->view())->add_client(SX_TYPE_INFO::make_str(name_->view()));
             }
         }
     }
@@ -196,7 +196,7 @@ void SX_CLASS_INFO::collect_clients(const SX_ARRAY<SX_CLASS_INFO>& classes) {
     for (const auto& other : classes) {
         if (other->suppliers() == nullptr) other->collect_suppliers(nullptr);
         for (const auto& type : *other->suppliers())
-            if (type->name_equal(name_->out())) add_client(SX_TYPE_INFO::make_str(other->name_->out()));
+            if (type->name_equal(name_->view())) add_client(SX_TYPE_INFO::make_str(other->name_->view()));
     }
 }
 
@@ -217,7 +217,7 @@ void SX_CLASS_INFO::collect_ancestors(SX_TYPE_SYSTEM* system) {
     auto list = std::make_unique<SX_ARRAY<SX_CLASS_INFO>>();
     std::unordered_set<std::string_view> names;  // of list, once it is long
     auto holds = [&list, &names](const SX_CLASS_INFO& c) {
-        if (!names.empty()) return names.count(c.name_->out()) > 0;
+        if (!names.empty()) return names.count(c.name_->view()) > 0;
         for (const auto& entry : *list)
             if (entry->is_equal(&c)) return true;
         return false;
@@ -225,30 +225,31 @@ void SX_CLASS_INFO::collect_ancestors(SX_TYPE_SYSTEM* system) {
     auto append = [&list, &names](std::shared_ptr<SX_CLASS_INFO> c) {
         list->push_back(std::move(c));
         if (!names.empty())
-            names.insert(list->back()->name_->out());
+            names.insert(list->back()->name_->view());
         else if (list->size() > 8)
-            for (const auto& entry : *list) names.insert(entry->name_->out());
+            for (const auto& entry : *list) names.insert(entry->name_->view());
     };
     system->note_linked(*this);
     if (system->has_class("ANY")) {
         std::shared_ptr<SX_CLASS_INFO> any = system->get_class("ANY");
         append(any);
         system->note_linked(*any);
-        any->add_descendant(system->get_class(name_->out()));
+        any->add_descendant(system->get_class(name_->view()));
     }
     if (inherits_ != nullptr) {
         for (int i = 1, n = inherits_->num_children(); i <= n; ++i) {
             SX_PARSE_NODE* parent = inherits_->get_child(i);
             if (parent == nullptr || parent->nodetype() != NT_PARENT)
                 sx_contract_failed(SX_CONTRACT_KIND::check, routine, nullptr);
-            const std::string* parent_name = parent->get_child(1)->get_child(1)->nodevalue();
-            if (parent_name == nullptr) sx_contract_failed(SX_CONTRACT_KIND::check, routine, nullptr);
-            if (*parent_name == "ANY" || !system->has_class(*parent_name)) continue;
-            std::shared_ptr<SX_CLASS_INFO> registered = system->get_class(*parent_name);
+            const SX_TREE_TEXT* parent_text = parent->get_child(1)->get_child(1)->nodevalue();
+            if (parent_text == nullptr) sx_contract_failed(SX_CONTRACT_KIND::check, routine, nullptr);
+            std::string_view parent_name = parent_text->view();
+            if (parent_name == "ANY" || !system->has_class(parent_name)) continue;
+            std::shared_ptr<SX_CLASS_INFO> registered = system->get_class(parent_name);
             if (!holds(*registered)) append(registered);
-            if (system->has_class(name_->out())) {
+            if (system->has_class(name_->view())) {
                 system->note_linked(*registered);
-                registered->add_descendant(system->get_class(name_->out()));
+                registered->add_descendant(system->get_class(name_->view()));
             }
         }
     }
@@ -262,6 +263,6 @@ void SX_CLASS_INFO::add_descendant(std::shared_ptr<SX_CLASS_INFO> descendant) {
         descendants_ = std::make_unique<SX_ARRAY<SX_CLASS_INFO>>();
         descendant_names_ = std::make_unique<std::unordered_set<std::string_view>>();
     }
-    if (descendant_names_->insert(descendant->name_->out()).second) descendants_->push_back(std::move(descendant));
+    if (descendant_names_->insert(descendant->name_->view()).second) descendants_->push_back(std::move(descendant));
     ensure(descendants_ != nullptr, "SX_CLASS_INFO.add_descendant");
 }

@@ -37,7 +37,7 @@ public:
     bool is_frozen() const { return is_frozen_; }
     // Void for a class without feature declarations.
     const SX_ARRAY<SX_FEATURE_INFO>* features() const { return features_.get(); }
-    const std::string* obsolete_str() const { return obsolete_str_; }
+    const SX_TREE_TEXT* obsolete_str() const { return obsolete_str_; }
     const SX_ARRAY<SX_CREATE_INFO>* creators() const { return creators_.get(); }
     const SX_ARRAY<SX_ASSERTION_INFO>* invariants() const { return invariants_.get(); }
     SX_PARSE_NODE* top_indexing() const { return top_indexing_; }
@@ -110,7 +110,7 @@ private:
     SX_ARRAY_OR_VOID<SX_FEATURE_INFO> features_;
     SX_ARRAY_OR_VOID<SX_CREATE_INFO> creators_;
     SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> invariants_;
-    const std::string* obsolete_str_ = nullptr;
+    const SX_TREE_TEXT* obsolete_str_ = nullptr;
     SX_PARSE_NODE* top_indexing_ = nullptr;
     SX_PARSE_NODE* formal_generics_ = nullptr;
     SX_PARSE_NODE* inherits_ = nullptr;

@@ -47,7 +47,7 @@ std::string SX_CREATE_INFO::out_formatted() const {
         for (std::size_t i = 0; i < names_->size(); ++i) {
             if (i > 0) text += ',';
             text += "\n\t";
-            text += (*names_)[i]->out();
+            text += (*names_)[i]->view();
         }
     }
     return text;

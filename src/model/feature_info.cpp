@@ -115,8 +115,8 @@ const std::string& SX_FEATURE_INFO::out() const {
     return *out_;
 }
 
-std::vector<const std::string*> SX_FEATURE_INFO::collect_parameters() const {
-    std::vector<const std::string*> result;
+std::vector<const SX_TREE_TEXT*> SX_FEATURE_INFO::collect_parameters() const {
+    std::vector<const SX_TREE_TEXT*> result;
     if (arguments_ == nullptr) return result;
     result.reserve(arguments_->num_children());
     for (int i = 1, n = arguments_->num_children(); i <= n; ++i)

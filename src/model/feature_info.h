@@ -29,9 +29,9 @@ public:
     SX_PARSE_NODE* routine_body() const { return routine_body_; }
     SX_PARSE_NODE* only_list() const { return only_list_; }
     SX_PARSE_NODE* rescue_inst() const { return rescue_inst_; }
-    const std::string* obsolete_str() const { return obsolete_str_; }
-    const std::string* comment() const { return comment_; }
-    const std::string* tag_comment() const { return tag_comment_; }
+    const SX_TREE_TEXT* obsolete_str() const { return obsolete_str_; }
+    const SX_TREE_TEXT* comment() const { return comment_; }
+    const SX_TREE_TEXT* tag_comment() const { return tag_comment_; }
     // Void until collect_suppliers runs.
     const SX_ARRAY<SX_TYPE_INFO>* suppliers() const { return suppliers_.get(); }
 
@@ -49,7 +49,7 @@ public:
     const std::string& out() const;
 
     // The formal argument names in declaration order (the tree's own texts).
-    std::vector<const std::string*> collect_parameters() const;
+    std::vector<const SX_TREE_TEXT*> collect_parameters() const;
     // Rebuilds suppliers: result type, argument types, local types, each
     // with its first-level generics, no two of one printed text.
     void collect_suppliers();
@@ -76,9 +76,9 @@ private:
     SX_PARSE_NODE* routine_body_ = nullptr;
     SX_PARSE_NODE* only_list_ = nullptr;
     SX_PARSE_NODE* rescue_inst_ = nullptr;
-    const std::string* obsolete_str_ = nullptr;
-    const std::string* comment_ = nullptr;
-    const std::string* tag_comment_ = nullptr;
+    const SX_TREE_TEXT* obsolete_str_ = nullptr;
+    const SX_TREE_TEXT* comment_ = nullptr;
+    const SX_TREE_TEXT* tag_comment_ = nullptr;
     mutable std::unique_ptr<const std::string> out_;  // printed form, once asked for
     bool pre_cond_else_ = false;
     bool post_cond_then_ = false;

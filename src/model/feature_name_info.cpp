@@ -124,11 +124,11 @@ void SX_FEATURE_NAME_INFO::append_out(std::string& text) const {
     if (is_frozen_) text += "frozen ";
     if (!is_infix_ && !is_prefix_ && !is_alias_) {
         if (!name_) sx_contract_failed(SX_CONTRACT_KIND::check, routine, nullptr);
-        text += name_->out();
+        text += name_->view();
     } else {
         if (is_alias_) {
             if (!name_) sx_contract_failed(SX_CONTRACT_KIND::check, routine, nullptr);
-            text += name_->out();
+            text += name_->view();
             text += " alias ";
         } else if (is_prefix_) {
             text += "prefix ";
@@ -137,7 +137,7 @@ void SX_FEATURE_NAME_INFO::append_out(std::string& text) const {
         }
         if (op_code_ == E_STRFREEOP) {
             text += '"';
-            if (free_op_ != nullptr) text += *free_op_;
+            if (free_op_ != nullptr) text += free_op_->view();
             text += '"';
         } else if (const char* op = operator_text(op_code_)) {
             text += '"';

@@ -24,7 +24,7 @@ public:
     bool is_frozen() const { return is_frozen_; }
     bool is_alias() const { return is_alias_; }
     bool is_convert() const { return is_convert_; }
-    const std::string* free_op() const { return free_op_; }
+    const SX_TREE_TEXT* free_op() const { return free_op_; }
 
     // The identifier is exactly s; False for prefix and infix names.
     bool name_equal(std::string_view s) const;
@@ -40,7 +40,7 @@ private:
     void read_operator(const SX_PARSE_NODE* leaf);
 
     std::shared_ptr<SX_IDENTIFIER_INFO> name_;
-    const std::string* free_op_ = nullptr;
+    const SX_TREE_TEXT* free_op_ = nullptr;
     int op_code_ = 0;
     bool is_infix_ = false;
     bool is_prefix_ = false;

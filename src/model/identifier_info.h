@@ -7,6 +7,9 @@
 
 #include "model/base_info.h"
 
+// Made from a leaf, it shares the leaf's text object; the std::string forms
+// (id_value, out) are made only when asked for, so that the many identifiers
+// the loader describes cost no copy of their text.
 class SX_IDENTIFIER_INFO : public SX_BASE_INFO {
 public:
     // make_str: a copy of the text, no node.
@@ -14,19 +17,22 @@ public:
     // make: from an NT_IDENTIFIER leaf or the keyword leaf of BIT; shares its text.
     explicit SX_IDENTIFIER_INFO(SX_PARSE_NODE* node);
 
-    // The identifier as written; the node's own text object after make.
-    const std::string& id_value() const { return *id_value_; }
+    // The identifier as written.
+    std::string_view view() const { return text_ != nullptr ? text_->view() : std::string_view(*own_text_); }
+    // The node's own text object after make; null after make_str.
+    const SX_TREE_TEXT* text() const { return text_; }
+    const std::string& id_value() const;
     bool is_bittype() const { return is_bittype_; }
 
-    bool name_equal(std::string_view s) const { return *id_value_ == s; }
-    // id_value itself, the same object.
-    const std::string& out() const { return *id_value_; }
+    bool name_equal(std::string_view s) const { return view() == s; }
+    // id_value.
+    const std::string& out() const { return id_value(); }
 
-    // Makes s the text of this identifier and of its node; s must outlive both.
-    void set_id_value(std::string* s);
+    // Makes s the text of this identifier and of its node.
+    void set_id_value(SX_TREE_TEXT* s);
 
 private:
-    const std::string* id_value_ = nullptr;
-    std::unique_ptr<std::string> own_text_;  // the copy made by make_str
+    const SX_TREE_TEXT* text_ = nullptr;               // the tree's text, after make
+    mutable std::unique_ptr<std::string> own_text_;  // the copy made by make_str, or id_value once asked for
     bool is_bittype_ = false;
 };

@@ -17,7 +17,7 @@ void append_head(const SX_TYPE_INFO& type, std::string& text) {
         text += ' ';
     }
     if (type.class_name())
-        text += type.class_name()->out();
+        text += type.class_name()->view();
     else if (type.is_current())
         text += "Current";
     else if (type.int_constant() != nullptr)
@@ -130,9 +130,9 @@ std::shared_ptr<SX_CLASS_INFO> SX_TYPE_INFO::resolve_type(const SX_TYPE_SYSTEM* 
     require(system != nullptr, "SX_TYPE_INFO.resolve_type");
     require(class_name_ != nullptr, "SX_TYPE_INFO.resolve_type");
     std::shared_ptr<SX_CLASS_INFO> result;
-    bool registered = system->has_class(class_name_->id_value());
-    if (registered) result = system->get_class(class_name_->id_value());
-    ensure(!registered || result == system->get_class(class_name_->id_value()), "SX_TYPE_INFO.resolve_type");
+    bool registered = system->has_class(class_name_->view());
+    if (registered) result = system->get_class(class_name_->view());
+    ensure(!registered || result == system->get_class(class_name_->view()), "SX_TYPE_INFO.resolve_type");
     ensure(registered || result == nullptr, "SX_TYPE_INFO.resolve_type");
     return result;
 }

@@ -163,7 +163,7 @@ void SX_TYPE_SYSTEM::add_class_info(const std::vector<std::shared_ptr<SX_CLASS_I
     for (const auto& info : infos) {
         if (!info || !info->name()) continue;
         info->set_cluster_dir(directory);
-        classes_.insert_or_assign(info->name()->id_value(), info);
+        classes_.insert_or_assign(std::string(info->name()->view()), info);
         ++generation_;
     }
 }

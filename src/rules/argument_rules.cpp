@@ -31,9 +31,9 @@ bool CONSTRUCTOR_WITH_ARGUMENT::enforce(DATABASE& base, const WORD_LIST& candida
         if (a->features() == nullptr) return false;
         std::shared_ptr<SX_FEATURE_INFO> feature = a->find_feature(name);
         if (feature == nullptr) continue;
-        std::vector<const std::string*> arguments = feature->collect_parameters();
+        auto arguments = feature->collect_parameters();
         if (arguments.empty()) continue;
-        showinfo("Argument name: " + *arguments.front());
+        showinfo("Argument name: " + std::string(*arguments.front()));
         feature->collect_suppliers();
         const std::string& type = feature->suppliers()->front()->out();
         showinfo("Argument type: " + type);
@@ -51,10 +51,10 @@ bool FEATURE_WITH_ARGUMENT::enforce(DATABASE& base, const WORD_LIST& candidate) 
     if (features == nullptr) return false;
     for (std::size_t i = 0; i < features->size() && !answer; ++i) {
         SX_FEATURE_INFO& feature = *(*features)[i];
-        std::vector<const std::string*> arguments = feature.collect_parameters();
+        auto arguments = feature.collect_parameters();
         if (arguments.empty()) continue;
         showdebug("Feature's name: " + feature.out());
-        showinfo("Argument name: " + *arguments.front());
+        showinfo("Argument name: " + std::string(*arguments.front()));
         feature.collect_suppliers();
         for (const auto& supplier : *feature.suppliers()) {
             showinfo("Argument type: " + supplier->out());

@@ -1,39 +1,156 @@
+// Tree arenas over the memory pool, and tree texts.
 #include "syntax/parse_arena.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cstring>
 #include <new>
+#include <ostream>
+#include <stdexcept>
+
+#include "support/contract.h"
+
+namespace {
+
+constexpr std::size_t min_extent = 16 * 1024;   // the first extent of an arena without a hint
+constexpr std::size_t growth_step = 64 * 1024;  // least growth of an extent
+
+std::size_t round4(std::size_t bytes) {
+    return (bytes + 3) & ~std::size_t{3};
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- SX_PARSE_ARENA
 
 SX_PARSE_ARENA::~SX_PARSE_ARENA() {
-    for (std::byte* chunk : chunks_) std::free(chunk);
+    SX_MEMORY_POOL& pool = SX_MEMORY_POOL::instance();
+    for (const auto& extent : earlier_) pool.release(extent);
+    pool.release(current_);
 }
 
-void* SX_PARSE_ARENA::new_chunk_for(std::size_t bytes) {
-    if (bytes > max_small) return allocate(bytes);
-    auto* chunk = static_cast<std::byte*>(std::aligned_alloc(chunk_size, chunk_size));
-    if (chunk == nullptr) throw std::bad_alloc();
-    chunks_.push_back(chunk);
-    *reinterpret_cast<SX_PARSE_ARENA**>(chunk) = this;
-    cursor_ = chunk + chunk_header;
-    left_ = chunk_size - chunk_header;
-    return allocate_small(bytes);
+void* SX_PARSE_ARENA::allocate_slow(std::size_t bytes) {
+    if (bytes > max_object) throw std::bad_alloc();
+    SX_MEMORY_POOL& pool = SX_MEMORY_POOL::instance();
+    if (current_.start != nullptr) {
+        std::size_t wanted = std::max(bytes - left(), std::max(growth_step, current_.size / 4));
+        if (pool.extend(current_, wanted)) {
+            void* result = cursor_;
+            cursor_ += bytes;
+            sx_unpoison(result, bytes);
+            return result;
+        }
+        // Another extent holds the frontier: keep what this one used and go on elsewhere.
+        used_ += static_cast<std::size_t>(cursor_ - current_.start);
+        pool.trim(current_, static_cast<std::size_t>(cursor_ - current_.start));
+        if (current_.start != nullptr) earlier_.push_back(current_);
+    }
+    std::size_t size = std::max({bytes, expected_, min_extent, used_ / 2});
+    expected_ = 0;
+    current_ = pool.acquire(size, this);
+    cursor_ = current_.start + bytes;
+    sx_unpoison(current_.start, bytes);
+    return current_.start;
 }
 
-void* SX_PARSE_ARENA::allocate(std::size_t bytes) {
-    bytes = (bytes + 7) & ~std::size_t{7};
-    if (bytes <= max_small) return allocate_small(bytes);
-    large_.push_back(std::unique_ptr<std::byte[]>(new std::byte[bytes]));  // left uninitialised
-    return large_.back().get();
+void* SX_PARSE_ARENA::allocate(std::size_t bytes, std::size_t align) {
+    std::size_t pad = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(cursor_)) & (align - 1);
+    if (pad + round4(bytes) <= left()) {
+        if (pad > 0) allocate(pad);
+        return allocate(bytes);
+    }
+    auto* raw = static_cast<std::byte*>(allocate(bytes + align - 4));
+    return raw + (static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(raw)) & (align - 1));
 }
 
-std::string* SX_PARSE_ARENA::new_string(std::string_view text) {
-    return &strings_.emplace_back(text);
+bool SX_PARSE_ARENA::extend_last(const void* end, std::size_t bytes) {
+    if (end != cursor_ || cursor_ == nullptr) return false;
+    bytes = round4(bytes);
+    if (bytes > left() && !SX_MEMORY_POOL::instance().extend(current_, std::max(bytes - left(), growth_step)))
+        return false;
+    sx_unpoison(cursor_, bytes);
+    cursor_ += bytes;
+    return true;
 }
 
-std::string* SX_PARSE_ARENA::comment_of(const SX_PARSE_NODE* node) const {
-    auto found = comments_.find(node);
-    return found == comments_.end() ? nullptr : found->second;
+void SX_PARSE_ARENA::trim() {
+    if (current_.start == nullptr) return;
+    std::size_t kept = static_cast<std::size_t>(cursor_ - current_.start);
+    SX_MEMORY_POOL::instance().trim(current_, kept);
+    if (current_.start == nullptr) cursor_ = nullptr;
 }
 
-void SX_PARSE_ARENA::set_comment_of(const SX_PARSE_NODE* node, std::string* text) {
-    comments_[node] = text;
+SX_PARSE_ARENA& SX_PARSE_ARENA::owner_of(const void* object) {
+    const void* owner = SX_MEMORY_POOL::instance().owner_of(object);
+    require(owner != nullptr, "SX_PARSE_ARENA.owner_of", "object_in_an_arena");
+    return *const_cast<SX_PARSE_ARENA*>(static_cast<const SX_PARSE_ARENA*>(owner));
+}
+
+std::uint32_t* SX_PARSE_ARENA::take_block(int log2_slots) {
+    SX_REF& head = free_blocks_[log2_slots];
+    if (head == 0) return static_cast<std::uint32_t*>(allocate(std::size_t{4} << log2_slots));
+    auto* block = sx_at<std::uint32_t>(head);
+    sx_unpoison(block, std::size_t{4} << log2_slots);
+    head = block[0];
+    return block;
+}
+
+void SX_PARSE_ARENA::give_block(std::uint32_t* block, int log2_slots) {
+    block[0] = free_blocks_[log2_slots];
+    free_blocks_[log2_slots] = sx_ref(block);
+    sx_poison(block + 1, (std::size_t{4} << log2_slots) - 4);
+}
+
+SX_TREE_TEXT* SX_PARSE_ARENA::new_string(std::string_view text) {
+    return SX_TREE_TEXT::make(*this, text);
+}
+
+// ---------------------------------------------------------------- SX_TREE_TEXT
+
+SX_TREE_TEXT* SX_TREE_TEXT::make(SX_PARSE_ARENA& arena, std::string_view text) {
+    if (text.size() > max_length) throw std::length_error("SX_TREE_TEXT: text too long");
+    auto* result = new (arena.allocate(4 + round4(std::max<std::size_t>(text.size(), 4)))) SX_TREE_TEXT();
+    result->head_ = static_cast<std::uint32_t>(text.size());
+    if (!text.empty()) std::memcpy(result->chars(), text.data(), text.size());
+    return result;
+}
+
+SX_TREE_TEXT* SX_TREE_TEXT::make_with_room(SX_PARSE_ARENA& arena, std::string_view text, std::size_t capacity) {
+    capacity = std::min(std::max(capacity, text.size()), max_length);
+    auto* result = new (arena.allocate(8 + round4(std::max<std::size_t>(capacity, 4)))) SX_TREE_TEXT();
+    result->head_ = static_cast<std::uint32_t>(text.size()) | has_capacity;
+    result->words()[0] = static_cast<std::uint32_t>(capacity);
+    if (!text.empty()) std::memcpy(result->chars(), text.data(), text.size());
+    return result;
+}
+
+void SX_TREE_TEXT::append(SX_PARSE_ARENA& arena, std::string_view more) {
+    if (more.empty()) return;
+    SX_TREE_TEXT* t = live();
+    std::size_t length = t->head_ & length_mask;
+    std::size_t grown = length + more.size();
+    if (grown > max_length) throw std::length_error("SX_TREE_TEXT: text too long");
+    bool fits;
+    if (t->head_ & has_capacity) {
+        fits = grown <= t->words()[0];
+    } else {
+        // Characters take at least 4 bytes, rounded up to whole words.
+        std::size_t area = round4(std::max<std::size_t>(length, 4));
+        std::size_t needed = round4(std::max<std::size_t>(grown, 4));
+        fits = needed <= area || arena.extend_last(t->chars() + area, needed - area);
+    }
+    if (fits) {
+        std::memcpy(t->chars() + length, more.data(), more.size());
+        t->head_ = (t->head_ & ~length_mask) | static_cast<std::uint32_t>(grown);
+        return;
+    }
+    // `more` may lie in the old place, which stays as it is.
+    SX_TREE_TEXT* moved_to = make_with_room(arena, t->view(), 2 * grown + 16);
+    std::memcpy(moved_to->chars() + length, more.data(), more.size());
+    moved_to->head_ = has_capacity | static_cast<std::uint32_t>(grown);
+    t->head_ = moved;
+    t->words()[0] = sx_ref(moved_to);
+}
+
+std::ostream& operator<<(std::ostream& stream, const SX_TREE_TEXT& text) {
+    return stream << text.view();
 }

@@ -1,6 +1,9 @@
+// Syntax-tree nodes and their children arrays.
 #include "syntax/parse_node.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cstring>
 #include <deque>
 
@@ -8,67 +11,90 @@
 
 // ---------------------------------------------------------------- SX_NODE_ARRAY
 
-namespace {
-constexpr int max_inline_slots = 16;  // a larger array keeps its slots apart
-}
-
 SX_NODE_ARRAY* SX_NODE_ARRAY::make(SX_PARSE_ARENA& arena, int count) {
     require(count >= 0, "SX_NODE_ARRAY.make");
-    bool inline_slots = count <= max_inline_slots;
-    std::size_t header = sizeof(SX_NODE_ARRAY);
-    std::size_t bytes = header + (inline_slots ? sizeof(SX_PARSE_NODE*) * count : 0);
-    auto* array = new (arena.allocate_small(bytes)) SX_NODE_ARRAY();
-    array->slots_ = inline_slots ? reinterpret_cast<SX_PARSE_NODE**>(array + 1)
-                                 : static_cast<SX_PARSE_NODE**>(arena.allocate(sizeof(SX_PARSE_NODE*) * count));
-    array->count_ = count;
-    array->capacity_ = count;
-    std::fill_n(array->slots_, count, nullptr);
+    // At least one word after the head, where a grown array keeps its block.
+    std::size_t words = static_cast<std::size_t>(std::max(count, 1));
+    auto* array = new (arena.allocate(sizeof(SX_NODE_ARRAY) + 4 * words)) SX_NODE_ARRAY();
+    array->head_ = static_cast<std::uint32_t>(count);
+    std::fill_n(array->first_word(), words, 0u);
     return array;
 }
 
 SX_NODE_ARRAY* SX_NODE_ARRAY::make(SX_PARSE_ARENA& arena, std::initializer_list<SX_PARSE_NODE*> items) {
     SX_NODE_ARRAY* array = make(arena, static_cast<int>(items.size()));
-    std::copy(items.begin(), items.end(), array->slots_);
+    std::uint32_t* slot = array->first_word();
+    for (SX_PARSE_NODE* node : items) *slot++ = sx_ref(node);
     return array;
 }
 
 SX_PARSE_NODE* SX_NODE_ARRAY::item(int i) const {
     require(valid_index(i), "SX_NODE_ARRAY.item", "valid_index");
-    return slots_[i - 1];
+    return sx_at<SX_PARSE_NODE>(slots()[i - 1]);
 }
 
 void SX_NODE_ARRAY::put(SX_PARSE_NODE* node, int i) {
     require(valid_index(i), "SX_NODE_ARRAY.put", "valid_index");
-    slots_[i - 1] = node;
+    slots()[i - 1] = sx_ref(node);
 }
 
-void SX_NODE_ARRAY::extend(SX_PARSE_NODE* node) {
-    if (count_ == capacity_) grow();
-    slots_[count_++] = node;
-}
-
-void SX_NODE_ARRAY::grow() {
-    int capacity = capacity_ < 4 ? 4 : capacity_ * 2;
-    SX_PARSE_ARENA& arena = SX_PARSE_ARENA::owner_of(this);
-    auto* slots = static_cast<SX_PARSE_NODE**>(arena.allocate(sizeof(SX_PARSE_NODE*) * capacity));
-    if (count_ > 0) std::memcpy(slots, slots_, sizeof(SX_PARSE_NODE*) * count_);
-    slots_ = slots;  // the old slots stay in the arena until the tree goes
-    capacity_ = capacity;
+void SX_NODE_ARRAY::extend(SX_PARSE_ARENA& arena, SX_PARSE_NODE* node) {
+    auto count = static_cast<std::uint32_t>(this->count());
+    check_invariant(count < count_mask, "SX_NODE_ARRAY.extend", "count_fits");
+    // A block holds 2^k slots, k >= 2; an array whose block is full has a
+    // count that is such a power of two (slots kept in place are always full).
+    bool apart = (head_ & slots_apart) != 0;
+    if (!apart || (count >= 4 && std::has_single_bit(count))) {
+        std::uint32_t capacity = std::bit_ceil(std::max(count + 1, 4u));
+        int log2 = std::countr_zero(capacity);
+        std::uint32_t* block = arena.take_block(log2);
+        const std::uint32_t* old = slots();
+        std::memcpy(block, old, 4 * std::size_t{count});
+        if (apart) arena.give_block(const_cast<std::uint32_t*>(old), std::countr_zero(count));
+        *first_word() = sx_ref(block);
+        head_ |= slots_apart;
+    }
+    slots()[count] = sx_ref(node);
+    head_ = (head_ & slots_apart) | (count + 1);
 }
 
 // ---------------------------------------------------------------- SX_PARSE_NODE
 
-static_assert(sizeof(SX_PARSE_NODE) == 32, "a node is meant to take 32 bytes");
+static_assert(sizeof(SX_PARSE_NODE) == 12, "a node is meant to take 12 bytes");
 
 SX_PARSE_NODE* SX_PARSE_NODE::create(SX_PARSE_ARENA& arena, int nt, int line, int column) {
-    return new (arena.allocate_small(sizeof(SX_PARSE_NODE))) SX_PARSE_NODE(nt, line, column);
+    auto* node = new (arena.allocate(sizeof(SX_PARSE_NODE))) SX_PARSE_NODE();
+    node->line_ = line;
+    if (nt <= static_cast<int>(type_mask) && column <= max_narrow_column) {
+        node->head_ = static_cast<std::uint32_t>(nt) | (static_cast<std::uint32_t>(column) << column_shift);
+    } else {
+        ANNEX* annex = node->make_annex(arena);
+        annex->nodetype = nt;
+        annex->column = column;
+        node->head_ |= is_wide;
+    }
+    return node;
+}
+
+SX_PARSE_NODE::ANNEX* SX_PARSE_NODE::make_annex(SX_PARSE_ARENA& arena) {
+    if (head_ & has_annex) return annex();
+    auto* added = new (arena.allocate(sizeof(ANNEX))) ANNEX{};
+    if (head_ & has_children)
+        added->children = payload_;
+    else
+        added->value = payload_;
+    added->nodetype = static_cast<int>(head_ & type_mask);
+    added->column = static_cast<int>(head_ >> column_shift);
+    payload_ = sx_ref(added);
+    head_ = (head_ & ~has_children) | has_annex;
+    return added;
 }
 
 SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY* children, int line) {
     require(nt >= 0, "SX_PARSE_NODE.make");
     require(line > 0, "SX_PARSE_NODE.make");
     SX_PARSE_NODE* node = create(arena, nt, line, 0);
-    node->children_ = children;
+    if (children != nullptr) node->set_children(children);
     return node;
 }
 
@@ -76,7 +102,13 @@ SX_PARSE_NODE* SX_PARSE_NODE::leaf(SX_PARSE_ARENA& arena, int nt, std::optional<
                                    int column) {
     require(nt >= 0 && line > 0 && column >= 0, "SX_PARSE_NODE.leaf");
     SX_PARSE_NODE* node = create(arena, nt, line, column);
-    if (value) node->nodevalue_ = arena.new_string(*value);
+    if (value) {
+        SX_REF text = sx_ref(SX_TREE_TEXT::make(arena, *value));
+        if (node->head_ & has_annex)
+            node->annex()->value = text;
+        else
+            node->payload_ = text;
+    }
     return node;
 }
 
@@ -86,61 +118,93 @@ SX_PARSE_NODE* SX_PARSE_NODE::keyword(SX_PARSE_ARENA& arena, int nt, std::option
     require(line > 0, "SX_PARSE_NODE.keyword");
     require(column >= 0, "SX_PARSE_NODE.keyword");
     SX_PARSE_NODE* node = leaf(arena, nt, value, line, column);
-    node->is_keyword_ = true;
+    node->head_ |= keyword_mark;
     return node;
 }
 
+void SX_PARSE_NODE::set_children(SX_NODE_ARRAY* array) {
+    if (head_ & has_annex) {
+        annex()->children = sx_ref(array);
+    } else if (payload_ == 0 || (head_ & has_children)) {
+        payload_ = sx_ref(array);
+        head_ |= has_children;
+    } else {
+        make_annex(arena())->children = sx_ref(array);
+    }
+}
+
 SX_PARSE_NODE* SX_PARSE_NODE::get_child(int index) const {
-    require(children_ != nullptr, "SX_PARSE_NODE.get_child");
-    require(children_->valid_index(index), "SX_PARSE_NODE.get_child");
-    return children_->item(index);
+    SX_NODE_ARRAY* array = children();
+    require(array != nullptr, "SX_PARSE_NODE.get_child");
+    require(array->valid_index(index), "SX_PARSE_NODE.get_child");
+    return array->item(index);
 }
 
 int SX_PARSE_NODE::num_children() const {
-    return children_ == nullptr ? 0 : children_->count();
+    SX_NODE_ARRAY* array = children();
+    return array == nullptr ? 0 : array->count();
+}
+
+void SX_PARSE_NODE::append_out(std::string& text) const {
+    text += getntstring(nodetype());
+    char digits[16];
+    text += ':';
+    text.append(digits, std::to_chars(digits, digits + sizeof digits, line_).ptr);
+    if (int c = column(); c > 0) {
+        text += ':';
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, c).ptr);
+    }
+    if (const SX_TREE_TEXT* value = nodevalue()) {
+        text += " = ";
+        text += value->view();
+    }
 }
 
 std::string SX_PARSE_NODE::out() const {
-    std::string text = getntstring(nodetype_);
-    text += ':';
-    text += std::to_string(line_);
-    if (column_ > 0) {
-        text += ':';
-        text += std::to_string(column_);
-    }
-    if (nodevalue_ != nullptr) {
-        text += " = ";
-        text += *nodevalue_;
-    }
+    std::string text;
+    append_out(text);
     return text;
 }
 
 void SX_PARSE_NODE::addchild(SX_PARSE_NODE* node) {
-    if (children_ == nullptr) children_ = SX_NODE_ARRAY::make(arena(), 0);
-    children_->extend(node);
+    if (SX_NODE_ARRAY* array = children()) {
+        array->extend(node);
+        return;
+    }
+    SX_PARSE_ARENA& home = arena();
+    SX_NODE_ARRAY* array = SX_NODE_ARRAY::make(home, 1);
+    array->put(node, 1);
+    set_children(array);
 }
 
 void SX_PARSE_NODE::addchildren(SX_PARSE_NODE* other) {
-    if (other == nullptr || other->children_ == nullptr) return;
-    if (children_ == nullptr) {
-        children_ = other->children_;
-        ensure(children_ == other->children_, "SX_PARSE_NODE.addchildren");
+    if (other == nullptr || other->children() == nullptr) return;
+    SX_NODE_ARRAY* mine = children();
+    if (mine == nullptr) {
+        set_children(other->children());
+        ensure(children() == other->children(), "SX_PARSE_NODE.addchildren");
         return;
     }
     // Reads other's count first: appending never changes other's array,
     // which is a different object.
-    SX_NODE_ARRAY* source = other->children_;
-    for (int i = source->lower(), upper = source->upper(); i <= upper; ++i) addchild(source->item(i));
+    SX_NODE_ARRAY* source = other->children();
+    SX_PARSE_ARENA& home = SX_PARSE_ARENA::owner_of(mine);
+    for (int i = source->lower(), upper = source->upper(); i <= upper; ++i) mine->extend(home, source->item(i));
 }
 
-void SX_PARSE_NODE::set_nodevalue(std::string* value) {
-    nodevalue_ = value;
+void SX_PARSE_NODE::set_nodevalue(SX_TREE_TEXT* value) {
+    if (head_ & has_annex) {
+        annex()->value = sx_ref(value);
+    } else if (!(head_ & has_children)) {
+        payload_ = sx_ref(value);
+    } else if (value != nullptr) {
+        make_annex(arena())->value = sx_ref(value);
+    }
 }
 
-void SX_PARSE_NODE::set_comment(std::string* text) {
+void SX_PARSE_NODE::set_comment(SX_TREE_TEXT* text) {
     if (text == nullptr) return;
-    arena().set_comment_of(this, text);
-    has_comment_ = true;
+    make_annex(arena())->comment = sx_ref(text);
 }
 
 void SX_PARSE_NODE::walk_parse_tree(const std::function<bool(SX_PARSE_NODE*)>& action) {
@@ -150,7 +214,7 @@ void SX_PARSE_NODE::walk_parse_tree(const std::function<bool(SX_PARSE_NODE*)>& a
         SX_PARSE_NODE* node = queue.front();
         queue.pop_front();
         (void)action(node);
-        if (SX_NODE_ARRAY* array = node->children_) {
+        if (SX_NODE_ARRAY* array = node->children()) {
             for (int i = array->lower(), upper = array->upper(); i <= upper; ++i)
                 if (SX_PARSE_NODE* child = array->item(i)) queue.push_back(child);
         }

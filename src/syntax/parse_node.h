@@ -1,6 +1,7 @@
 // Syntax-tree node: children arrays, values, comments, walking and printing.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -13,10 +14,14 @@
 
 class SX_PARSE_NODE;
 
-// An array of child slots indexed from 1; a slot may be void (null). It grows
-// in place at its upper end and keeps its identity, so every node that holds
-// it sees a child added through any one of them. Lives in a tree's arena; a
-// small array keeps its first slots right after itself.
+// An array of child slots indexed from 1; a slot may be void. It grows in
+// place at its upper end and keeps its identity, so every node that holds it
+// sees a child added through any one of them. Lives in a tree's arena.
+//
+// One word of count, then the slots as 32-bit node references: an array that
+// never grows (most of them) costs 4 bytes a slot and 4 more. Growth moves the
+// slots apart into a block of 2^k slots and keeps that block's reference in
+// the first slot's place; a block outgrown goes back to the arena for reuse.
 class SX_NODE_ARRAY {
 public:
     // A new array (1..count) of void slots, or holding the given nodes.
@@ -24,30 +29,46 @@ public:
     static SX_NODE_ARRAY* make(SX_PARSE_ARENA& arena, std::initializer_list<SX_PARSE_NODE*> items);
 
     int lower() const { return 1; }
-    int upper() const { return count_; }
-    int count() const { return count_; }
-    bool valid_index(int i) const { return i >= 1 && i <= count_; }
+    int upper() const { return count(); }
+    int count() const { return static_cast<int>(head_ & count_mask); }
+    bool valid_index(int i) const { return i >= 1 && i <= count(); }
 
-    SX_PARSE_NODE* item(int i) const;    // requires valid_index (i)
+    SX_PARSE_NODE* item(int i) const;      // requires valid_index (i)
     void put(SX_PARSE_NODE* node, int i);  // requires valid_index (i)
-    void extend(SX_PARSE_NODE* node);      // one more slot at the upper end
+    // One more slot at the upper end; the arena is the array's own.
+    void extend(SX_PARSE_NODE* node) { extend(SX_PARSE_ARENA::owner_of(this), node); }
+    void extend(SX_PARSE_ARENA& arena, SX_PARSE_NODE* node);
 
 private:
-    SX_NODE_ARRAY() = default;
-    void grow();
+    static constexpr std::uint32_t count_mask = 0x7fffffffu;
+    static constexpr std::uint32_t slots_apart = 0x80000000u;  // the first word is the block's reference
 
-    SX_PARSE_NODE** slots_ = nullptr;  // slots 1..count_ at slots_[0..count_-1]
-    int count_ = 0;                    // number of slots, void ones included
-    int capacity_ = 0;                 // slots allocated
+    SX_NODE_ARRAY() = default;
+    std::uint32_t* first_word() { return reinterpret_cast<std::uint32_t*>(this + 1); }
+    const std::uint32_t* first_word() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
+    const std::uint32_t* slots() const {
+        return (head_ & slots_apart) ? sx_at<const std::uint32_t>(*first_word()) : first_word();
+    }
+    std::uint32_t* slots() { return const_cast<std::uint32_t*>(static_cast<const SX_NODE_ARRAY*>(this)->slots()); }
+
+    std::uint32_t head_ = 0;  // count | slots_apart
 };
+static_assert(sizeof(SX_NODE_ARRAY) == 4, "an array's head is one word");
 
 // The one node type of every syntax tree.
 //
 // Nodes are created in an arena and never freed one by one: a tree of millions
-// of nodes costs 32 bytes a node and is dropped at once with its arena. Children arrays and texts are held by reference, as the tree's
-// builders require: one array may be the children of several nodes, and a
-// text set with set_nodevalue or set_comment is shared with whoever else holds
-// it (comments grow in place). Nothing here recurses along the tree.
+// of nodes costs 12 bytes a node and is dropped at once with its arena.
+// Children arrays and texts are held by reference, as the tree's builders
+// require: one array may be the children of several nodes, and a text set
+// with set_nodevalue or set_comment is shared with whoever else holds it
+// (comments grow in place). Nothing here recurses along the tree.
+//
+// A node keeps one reference: its children array, or its value for a node
+// without children (a leaf). The few nodes that need more (an inner node
+// with a marker, a node with a comment, a leaf given children, a node type
+// or column too large for its field) keep all of it in an annex, found
+// through that reference.
 class SX_PARSE_NODE : public SX_NODE_TYPE {
 public:
     // Inner node: node type nt >= 0, the very array given (or void), line > 0, column 0.
@@ -61,29 +82,39 @@ public:
     // The text form of a boolean value, as a leaf stores it.
     static std::string_view boolean_text(bool value) { return value ? "True" : "False"; }
 
-    SX_NODE_ARRAY* children() const { return children_; }
-    int nodetype() const { return nodetype_; }
-    std::string* nodevalue() const { return nodevalue_; }
+    SX_NODE_ARRAY* children() const {
+        if (head_ & has_annex) return sx_at<SX_NODE_ARRAY>(annex()->children);
+        return (head_ & has_children) ? sx_at<SX_NODE_ARRAY>(payload_) : nullptr;
+    }
+    int nodetype() const { return (head_ & is_wide) ? annex()->nodetype : static_cast<int>(head_ & type_mask); }
+    SX_TREE_TEXT* nodevalue() const {
+        if (head_ & has_annex) return sx_at<SX_TREE_TEXT>(annex()->value);
+        return (head_ & has_children) ? nullptr : sx_at<SX_TREE_TEXT>(payload_);
+    }
     // The node's text, or none when it is void.
     std::optional<std::string_view> nodevalue_view() const {
-        if (nodevalue_ == nullptr) return std::nullopt;
-        return std::string_view(*nodevalue_);
+        const SX_TREE_TEXT* value = nodevalue();
+        if (value == nullptr) return std::nullopt;
+        return value->view();
     }
-    std::string* comment() const { return has_comment_ ? arena().comment_of(this) : nullptr; }
+    SX_TREE_TEXT* comment() const { return (head_ & has_annex) ? sx_at<SX_TREE_TEXT>(annex()->comment) : nullptr; }
     int line() const { return line_; }
-    int column() const { return column_; }
-    bool is_keyword() const { return is_keyword_; }
+    int column() const {
+        return (head_ & is_wide) ? annex()->column : static_cast<int>(head_ >> column_shift);
+    }
+    bool is_keyword() const { return (head_ & keyword_mark) != 0; }
     SX_PARSE_ARENA& arena() const { return SX_PARSE_ARENA::owner_of(this); }
 
     SX_PARSE_NODE* get_child(int index) const;
     int num_children() const;
     // One-line text form: "NT_NAME:line[:column][ = value]".
     std::string out() const;
+    void append_out(std::string& text) const;
 
     void addchild(SX_PARSE_NODE* node);
     void addchildren(SX_PARSE_NODE* other);
-    void set_nodevalue(std::string* value);
-    void set_comment(std::string* text);
+    void set_nodevalue(SX_TREE_TEXT* value);
+    void set_comment(SX_TREE_TEXT* text);
 
     // Calls action on every node reachable from this one, breadth first;
     // the action's answer does not stop the walk.
@@ -101,16 +132,31 @@ public:
     static std::vector<int>& col_list();
 
 private:
-    SX_PARSE_NODE(int nt, int line, int column) : nodetype_(nt), line_(line), column_(column) {}
-    static SX_PARSE_NODE* create(SX_PARSE_ARENA& arena, int nt, int line, int column);
+    // head_: node type, flags, column.
+    static constexpr std::uint32_t type_mask = 0x3ff;            // node types 0..1023
+    static constexpr std::uint32_t keyword_mark = 1u << 10;      // made by keyword
+    static constexpr std::uint32_t has_children = 1u << 11;      // payload_ is the children array
+    static constexpr std::uint32_t has_annex = 1u << 12;         // payload_ is the annex
+    static constexpr std::uint32_t is_wide = 1u << 13;           // node type and column are in the annex
+    static constexpr int column_shift = 14;                       // columns 0..262143
+    static constexpr int max_narrow_column = (1 << (32 - column_shift)) - 1;
 
-    // 32 bytes a node: the arena is found from the node's address, and the
-    // comment, which few nodes have, is kept by the arena.
-    SX_NODE_ARRAY* children_ = nullptr;  // void for a leaf
-    std::string* nodevalue_ = nullptr;   // leaf text or marker, may be void
-    int nodetype_;                       // node-type or token code, >= 0
-    int line_;                           // source line, > 0
-    int column_;                         // source column of a leaf, 0 for inner nodes
-    bool is_keyword_ = false;            // made by keyword
-    bool has_comment_ = false;           // the arena holds a comment for this node
+    // What a node keeps when one reference is not enough.
+    struct ANNEX {
+        SX_REF children;
+        SX_REF value;
+        SX_REF comment;
+        std::int32_t nodetype;
+        std::int32_t column;
+    };
+
+    SX_PARSE_NODE() = default;
+    static SX_PARSE_NODE* create(SX_PARSE_ARENA& arena, int nt, int line, int column);
+    ANNEX* annex() const { return sx_at<ANNEX>(payload_); }
+    ANNEX* make_annex(SX_PARSE_ARENA& arena);
+    void set_children(SX_NODE_ARRAY* array);
+
+    std::uint32_t head_ = 0;  // node type | flags | column
+    std::int32_t line_ = 0;   // source line, > 0
+    SX_REF payload_ = 0;      // children array, value, or annex, as head_ says
 };

@@ -126,9 +126,9 @@ struct SX_SCANNER_ACTIONS {
         SX_PARSE_NODE* node = s.comment_node;
         if (node == nullptr) return;
         std::string_view line = comment_text(text, length);
-        if (std::string* comment = node->comment()) {
-            comment->push_back('\n');
-            comment->append(line);
+        if (SX_TREE_TEXT* comment = node->comment()) {
+            comment->append(*s.arena_, "\n");
+            comment->append(*s.arena_, line);
         } else {
             node->set_comment(s.newstring(line));
         }
@@ -335,6 +335,6 @@ SX_NODE_ARRAY* SX_EIFFEL_SCANNER::newarray(std::initializer_list<SX_PARSE_NODE*>
     return SX_NODE_ARRAY::make(*arena_, items);
 }
 
-std::string* SX_EIFFEL_SCANNER::newstring(std::string_view text) {
-    return arena_->new_string(text);
+SX_TREE_TEXT* SX_EIFFEL_SCANNER::newstring(std::string_view text) {
+    return SX_TREE_TEXT::make(*arena_, text);
 }

@@ -60,7 +60,7 @@ public:
     SX_PARSE_NODE* newleaf(int nt, std::optional<std::string_view> value, int l, int c);
     SX_PARSE_NODE* newkeyword(int code);  // at the current line and column
     SX_NODE_ARRAY* newarray(std::initializer_list<SX_PARSE_NODE*> items);
-    std::string* newstring(std::string_view text);
+    SX_TREE_TEXT* newstring(std::string_view text);
 
     // The arena that holds every node made by this scanner (and its parser).
     const std::shared_ptr<SX_PARSE_ARENA>& arena() const { return arena_; }

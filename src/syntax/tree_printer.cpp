@@ -25,7 +25,7 @@ void append_body(std::string& buffer, const SX_PARSE_NODE* node, int level) {
         return;
     }
     if (level != 0) buffer += node->children() != nullptr ? "|-\\ " : "|- ";
-    buffer += node->out();
+    node->append_out(buffer);
 }
 
 // Visits the lines of the printed subtree in order, without recursion:

@@ -204,12 +204,12 @@ TEST(Descriptions, RoutineParts) {
     ASSERT_TRUE(f.obsolete_str());
     EXPECT_EQ(*f.obsolete_str(), "use g");
     std::vector<std::string> parameters;
-    for (const std::string* p : f.collect_parameters()) parameters.push_back(*p);
+    for (const SX_TREE_TEXT* p : f.collect_parameters()) parameters.emplace_back(*p);
     EXPECT_EQ(parameters, (std::vector<std::string>{"a", "b", "c"}));
     ASSERT_TRUE(f.comment());
-    EXPECT_NE(f.comment()->find("header"), std::string::npos);
+    EXPECT_NE(f.comment()->view().find("header"), std::string::npos);
     ASSERT_TRUE(f.tag_comment());
-    EXPECT_NE(f.tag_comment()->find("Access"), std::string::npos);
+    EXPECT_NE(f.tag_comment()->view().find("Access"), std::string::npos);
 
     const SX_FEATURE_INFO& g = *(*info->features())[1];
     EXPECT_EQ(g.pre_cond(), nullptr);
@@ -218,7 +218,7 @@ TEST(Descriptions, RoutineParts) {
     EXPECT_EQ((*info->features())[2]->pre_cond(), nullptr);  // a tag alone
     const SX_FEATURE_INFO& count = *(*info->features())[3];
     ASSERT_TRUE(count.comment());
-    EXPECT_NE(count.comment()->find("number of items"), std::string::npos);
+    EXPECT_NE(count.comment()->view().find("number of items"), std::string::npos);
 }
 
 TEST(Descriptions, FeatureSuppliers) {
@@ -361,7 +361,7 @@ TEST(Descriptions, DeeplyNestedType) {
 TEST(Descriptions, IdentifierShareTheTreeText) {
     auto info = describe_one("class Foo end");
     ASSERT_TRUE(info);
-    EXPECT_EQ(&info->name()->out(), info->node()->get_child(3)->nodevalue());
+    EXPECT_EQ(info->name()->text(), info->node()->get_child(3)->nodevalue());
     auto copy = SX_TYPE_INFO::make_str("Foo");
     EXPECT_EQ(copy->out(), "Foo");
     EXPECT_EQ(copy->tree_node(), nullptr);

@@ -45,7 +45,7 @@ parsed parse_ok(const std::string& text) {
 }
 
 std::string comment_of(const N* node) {
-    return node->comment() == nullptr ? "<void>" : *node->comment();
+    return std::string(node->comment() == nullptr ? "<void>" : node->comment()->view());
 }
 
 // ---------------------------------------------------------------- feature clauses and comments

@@ -102,15 +102,15 @@ TEST_F(ParseNode, AddchildrenAppendsSlotsInOrderAndLeavesOtherAlone) {
 TEST_F(ParseNode, ValuesAndCommentsAreSharedObjects) {
     N* node = N::make(arena, N::NT_NONE, nullptr, 1);
     N* other = N::make(arena, N::NT_NONE, nullptr, 1);
-    std::string* comment = arena.new_string("first");
+    SX_TREE_TEXT* comment = arena.new_string("first");
     node->set_comment(comment);
     other->set_comment(comment);
-    *comment += "\nsecond";
+    comment->append("\nsecond");
     EXPECT_EQ(*other->comment(), "first\nsecond");
     node->set_comment(nullptr);
     EXPECT_EQ(node->comment(), comment);
 
-    std::string* value = arena.new_string("+");
+    SX_TREE_TEXT* value = arena.new_string("+");
     node->set_nodevalue(value);
     EXPECT_EQ(node->nodevalue(), value);
     node->set_nodevalue(nullptr);

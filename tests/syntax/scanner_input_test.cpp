@@ -23,7 +23,7 @@ std::vector<Token> tokens_of(SC& s) {
         SX_PARSE_NODE* before = s.last_sx_parse_node_value;
         s.read_token();
         SX_PARSE_NODE* leaf = s.last_sx_parse_node_value;
-        std::string value = leaf != before && leaf->nodevalue() ? *leaf->nodevalue() : "";
+        std::string value(leaf != before && leaf->nodevalue() ? leaf->nodevalue()->view() : "");
         out.emplace_back(s.last_token(), value, s.line(), s.column());
     } while (s.last_token() != 0 && out.size() < 1000000);
     return out;

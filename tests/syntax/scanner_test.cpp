@@ -324,7 +324,7 @@ TEST(Scanner, CommentGrowsInPlaceAndFollowsTheCommentNode) {
     SC s;
     SX_PARSE_NODE* first = s.newnode(NT::NT_FEATURE, nullptr, 1);
     SX_PARSE_NODE* second = s.newnode(NT::NT_FEATURE, nullptr, 1);
-    std::string* shared = s.newstring("old");
+    SX_TREE_TEXT* shared = s.newstring("old");
     first->set_comment(shared);
     s.set_input_text("-- one\nx -- two\ny -- three\n");
     s.comment_node = nullptr;

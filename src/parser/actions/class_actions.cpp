@@ -53,8 +53,9 @@ SX_PARSE_NODE* a6(F& f) {
 // 8  Comment_lines: Comment_lines COMMENT — lines join in the first leaf's text.
 SX_PARSE_NODE* a8(F& f) {
     SX_PARSE_NODE* first = f[1];
-    *first->nodevalue() += '\n';
-    *first->nodevalue() += *f[2]->nodevalue();
+    SX_PARSE_ARENA& arena = *f.p.arena();
+    first->nodevalue()->append(arena, "\n");
+    first->nodevalue()->append(arena, f[2]->nodevalue()->view());
     return first;
 }
 
@@ -85,7 +86,9 @@ SX_PARSE_NODE* a391(F& f) {
 // 393, 396  '-' INTEGER / '-' REAL: the sign joins the number's text.
 SX_PARSE_NODE* negative_number(F& f) {
     SX_PARSE_NODE* number = f[2];
-    number->set_nodevalue(f.p.newstring("-" + *number->nodevalue()));
+    std::string text = "-";
+    text += number->nodevalue()->view();
+    number->set_nodevalue(f.p.newstring(text));
     return number;
 }
 

@@ -1,0 +1,138 @@
+// Process-wide memory pool: reservation, commit in large steps, extents, owners.
+#include "support/memory_pool.h"
+
+#include <sys/mman.h>
+
+#include <new>
+
+namespace {
+
+constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t first_free_unit = 16;  // the units before it are never handed out: reference 0 is none
+
+}  // namespace
+
+SX_MEMORY_POOL& SX_MEMORY_POOL::instance() {
+    // Never destroyed: extents may be in use until the process ends.
+    static SX_MEMORY_POOL* pool = new SX_MEMORY_POOL();
+    return *pool;
+}
+
+SX_MEMORY_POOL::SX_MEMORY_POOL() {
+    // Reserved without access, so that nothing is charged until committed;
+    // aligned on huge pages.
+    void* reserved = ::mmap(nullptr, range_bytes + huge_page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
+                            -1, 0);
+    if (reserved == MAP_FAILED) throw std::bad_alloc();
+    auto address = reinterpret_cast<std::uintptr_t>(reserved);
+    base_ = reinterpret_cast<std::byte*>((address + huge_page - 1) & ~(huge_page - 1));
+    committed_ = base_;
+    frontier_ = base_ + first_free_unit * unit;
+}
+
+void SX_MEMORY_POOL::commit_up_to(std::byte* end) {
+    if (end <= committed_) return;
+    if (end > base_ + range_bytes) throw std::bad_alloc();
+    std::size_t bytes = static_cast<std::size_t>(end - committed_);
+    bytes = (bytes + commit_step - 1) / commit_step * commit_step;
+    if (committed_ + bytes > base_ + range_bytes) bytes = static_cast<std::size_t>(base_ + range_bytes - committed_);
+    if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+    ::madvise(committed_, bytes, MADV_HUGEPAGE);  // a hint; ignored where huge pages are off
+    sx_poison(committed_, bytes);
+    committed_ += bytes;
+}
+
+SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* owner) {
+    bytes = (bytes + unit - 1) / unit * unit;
+    if (bytes == 0) bytes = unit;
+    EXTENT extent;
+    for (auto range = free_.begin(); range != free_.end(); ++range) {
+        if (range->second < bytes) continue;
+        extent = {range->first, bytes};
+        std::size_t rest = range->second - bytes;
+        free_.erase(range);
+        if (rest > 0) free_.emplace(extent.end(), rest);
+        break;
+    }
+    if (extent.start == nullptr) {
+        if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw std::bad_alloc();
+        commit_up_to(frontier_ + bytes);
+        extent = {frontier_, bytes};
+        frontier_ += bytes;
+    }
+    owners_.emplace(extent.start, OWNED{extent.end(), owner});
+    return extent;
+}
+
+bool SX_MEMORY_POOL::extend(EXTENT& extent, std::size_t bytes) {
+    bytes = (bytes + unit - 1) / unit * unit;
+    if (extent.end() != frontier_) return false;
+    if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw std::bad_alloc();
+    commit_up_to(frontier_ + bytes);
+    frontier_ += bytes;
+    extent.size += bytes;
+    owners_.at(extent.start).end = extent.end();
+    if (last_start_ == extent.start) last_.end = extent.end();
+    return true;
+}
+
+void SX_MEMORY_POOL::trim(EXTENT& extent, std::size_t bytes) {
+    bytes = (bytes + unit - 1) / unit * unit;
+    if (bytes >= extent.size) return;
+    if (bytes == 0) {
+        release(extent);
+        extent = {};
+        return;
+    }
+    give_back(extent.start + bytes, extent.size - bytes);
+    extent.size = bytes;
+    owners_.at(extent.start).end = extent.end();
+    if (last_start_ == extent.start) last_.end = extent.end();
+}
+
+void SX_MEMORY_POOL::release(EXTENT extent) {
+    if (extent.start == nullptr) return;
+    owners_.erase(extent.start);
+    if (last_start_ == extent.start) last_ = {nullptr, nullptr};
+    give_back(extent.start, extent.size);
+}
+
+void SX_MEMORY_POOL::give_back(std::byte* start, std::size_t size) {
+    sx_poison(start, size);
+    auto next = free_.lower_bound(start);
+    if (next != free_.begin()) {
+        auto previous = std::prev(next);
+        if (previous->first + previous->second == start) {
+            start = previous->first;
+            size += previous->second;
+            free_.erase(previous);
+        }
+    }
+    if (next != free_.end() && start + size == next->first) {
+        size += next->second;
+        free_.erase(next);
+    }
+    if (start + size == frontier_) {
+        frontier_ = start;  // the pages stay committed for what comes next
+        return;
+    }
+    free_.emplace(start, size);
+}
+
+const void* SX_MEMORY_POOL::owner_of(const void* address) {
+    auto* p = static_cast<std::byte*>(const_cast<void*>(address));
+    if (p >= last_start_ && p < last_.end) return last_.owner;  // the usual case: the tree being built
+    auto found = owners_.upper_bound(p);
+    if (found == owners_.begin()) return nullptr;
+    --found;
+    if (p >= found->second.end) return nullptr;
+    last_start_ = found->first;
+    last_ = found->second;
+    return last_.owner;
+}
+
+std::size_t SX_MEMORY_POOL::free_bytes() const {
+    std::size_t total = 0;
+    for (const auto& [start, size] : free_) total += size;
+    return total;
+}
