@@ -71,6 +71,9 @@ struct SX_SCANNER_ACTIONS {
     static int other_character(SX_EIFFEL_SCANNER&, char c) { return static_cast<unsigned char>(c); }
 };
 
+// Input in blocks through stdio, as a generated scanner reads by default.
+#define YY_INPUT(buf, result, max_size) (result) = SX_SCANNER_ACTIONS::fill(*yyextra, (buf), static_cast<std::size_t>(max_size))
+
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
 #include "syntax/eiffel_lexer.inc"

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -19,33 +20,53 @@ constexpr int state_stack_step = 200;
 constexpr int yyErrorSymbol = 1;  // terminal number of the error token
 constexpr int yyUndefined = 2;    // terminal number of every code no symbol uses
 
-// Closes the parsed file however the parse ends.
-struct file_closer {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+// A tree takes about this many bytes for each byte of its source.
+constexpr std::size_t tree_bytes_per_source_byte = 6;
+
+// Closes a file descriptor however the parse ends.
+struct descriptor {
+    int fd;
+    ~descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
 };
 
-// Opens a class file for reading, or answers null. Only regular files are
-// read: a FIFO or a device would block the run or never end.
-std::FILE* open_class_file(const std::string& name) {
-    int fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+// Opens a class file for reading and answers its size, or -1. Only regular
+// files are read: a FIFO or a device would block the run or never end.
+long long open_class_file(const std::string& name, descriptor& file) {
+    file.fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file.fd < 0) return -1;
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return nullptr;
+    if (::fstat(file.fd, &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    int flags = ::fcntl(file.fd, F_GETFL);
+    if (flags >= 0) ::fcntl(file.fd, F_SETFL, flags & ~O_NONBLOCK);
+    return static_cast<long long>(info.st_size);
+}
+
+// Reads up to `length` bytes of a regular file; fewer at its end (a short
+// read) or on a read error, which ends the input as the end of the file would.
+std::size_t read_fully(int fd, char* into, std::size_t length) {
+    std::size_t got = 0;
+    while (got < length) {
+        std::size_t wanted = length - got;
+        ssize_t n = ::read(fd, into + got, wanted);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+        if (static_cast<std::size_t>(n) < wanted) break;
     }
-    int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::FILE* file = ::fdopen(fd, "r");
-    if (file == nullptr) ::close(fd);
-    return file;
+    return got;
 }
 
 }  // namespace
 
 SX_EIFFEL_PARSER::SX_EIFFEL_PARSER() : yyss(state_stack_step) {}
 
-SX_EIFFEL_PARSER::~SX_EIFFEL_PARSER() = default;
+SX_EIFFEL_PARSER::~SX_EIFFEL_PARSER() {
+    // The tree is complete: what its arena did not use goes back to the pool,
+    // where the next file's tree continues.
+    arena()->trim();
+}
 
 const SX_COMPILE_ERROR& SX_EIFFEL_PARSER::get_compile_error() {
     static const SX_COMPILE_ERROR handle("", "", 1, 1);
@@ -66,14 +87,32 @@ void SX_EIFFEL_PARSER::yy_do_error_action(int) {
 }
 
 void SX_EIFFEL_PARSER::parse_file(const std::string& file_name) {
-    std::unique_ptr<std::FILE, file_closer> file(open_class_file(file_name));
-    if (!file) {
+    descriptor file{-1};
+    long long size = open_class_file(file_name, file);
+    if (size < 0) {
         file_io_error = true;
         report_error("sx_eiffel_parser: cannot read '" + file_name + "'");
         return;
     }
     begin_parse(file_name);
-    set_input_file(file.get());
+    // One read of the whole file into the scanner's own input: asking for a
+    // byte more than the size finds the end at once. A file longer than its
+    // size says (one that grew, or one of /proc) is read to its end all the same.
+    auto length = static_cast<std::size_t>(size);
+    char* area = input_area(length + 1);
+    std::size_t got = read_fully(file.fd, area, length + 1);
+    std::string rest;
+    if (got > length) {
+        char block[4096];
+        while (std::size_t more = read_fully(file.fd, block, sizeof block)) rest.append(block, more);
+    }
+    arena()->expect((got + rest.size()) * tree_bytes_per_source_byte);
+    if (rest.empty()) {
+        start_input(got);
+    } else {
+        std::string whole(area, got);
+        set_input_text(whole + rest);
+    }
     parse();
 }
 

@@ -63,6 +63,10 @@ public:
 
     // Gives the unused tail of the arena's last extent back to the pool.
     void trim();
+    // Sizes the first extent, before anything is allocated.
+    void expect(std::size_t bytes) {
+        if (current_.start == nullptr && earlier_.empty()) expected_ = bytes;
+    }
 
     // The arena that holds an object it allocated.
     static SX_PARSE_ARENA& owner_of(const void* object);

@@ -11,14 +11,15 @@
 
 // Everything a scanner keeps besides its public attributes.
 struct SX_SCANNER_STATE {
-    void* lexer = nullptr;  // the generated automaton (yyscan_t)
+    void* lexer = nullptr;         // the generated automaton (yyscan_t)
+    void* lexer_buffer = nullptr;  // the automaton's view of `input` (YY_BUFFER_STATE)
 
-    // Input: a file read in blocks, or a text held here.
-    std::FILE* file = nullptr;
-    std::string text;
-    std::size_t text_pos = 0;
-    bool input_ended = false;  // source exhausted, or a Ctrl-Z met
-    bool nul_ended = false;    // a NUL outside a string ended the input
+    // The whole input, filtered, followed by the two NULs that mark the end
+    // for the automaton, which scans it in place.
+    std::unique_ptr<char[]> input;
+    std::size_t input_capacity = 0;
+    std::size_t input_length = 0;
+    bool nul_ended = false;  // a NUL outside a string ended the input
 
     // Position of the next unread character.
     int next_line = 1;
@@ -35,42 +36,22 @@ struct SX_SCANNER_ACTIONS {
     static SX_SCANNER_STATE& state(SX_EIFFEL_SCANNER& s) { return *s.state_; }
     static std::string& buffer(SX_EIFFEL_SCANNER& s) { return s.state_->eif_buffer; }
 
-    // Fills buf with up to max characters of input: carriage returns are
-    // dropped and the first Ctrl-Z ends the input. 0 means end of input.
-    static std::size_t fill(SX_EIFFEL_SCANNER& s, char* buf, std::size_t max) {
-        SX_SCANNER_STATE& st = *s.state_;
-        std::size_t kept = 0;
-        while (kept == 0 && !st.input_ended) {
-            std::size_t got = 0;
-            if (st.file != nullptr) {
-                got = std::fread(buf, 1, max, st.file);
-            } else if (st.text_pos < st.text.size()) {
-                got = std::min(max, st.text.size() - st.text_pos);
-                std::memcpy(buf, st.text.data() + st.text_pos, got);
-                st.text_pos += got;
-            }
-            if (got == 0) {
-                st.input_ended = true;
-                break;
-            }
-            // The first Ctrl-Z ends the input; carriage returns are dropped.
-            if (const void* stop = std::memchr(buf, 26, got)) {
-                got = static_cast<std::size_t>(static_cast<const char*>(stop) - buf);
-                st.input_ended = true;
-            }
-            char* out = buf;
-            const char* in = buf;
-            const char* end = buf + got;
-            while (in != end) {
-                const char* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
-                const char* stop = cr != nullptr ? cr : end;
-                if (out != in) std::memmove(out, in, static_cast<std::size_t>(stop - in));
-                out += stop - in;
-                in = cr != nullptr ? cr + 1 : end;
-            }
-            kept = static_cast<std::size_t>(out - buf);
+    // The input filter, in place over the whole text: the first Ctrl-Z
+    // ends it and carriage returns are dropped. Answers the length kept.
+    static std::size_t filter(char* text, std::size_t length) {
+        if (const void* stop = std::memchr(text, 26, length))
+            length = static_cast<std::size_t>(static_cast<const char*>(stop) - text);
+        char* out = text;
+        const char* in = text;
+        const char* end = text + length;
+        while (in != end) {
+            const char* cr = static_cast<const char*>(std::memchr(in, '\r', static_cast<std::size_t>(end - in)));
+            const char* stop = cr != nullptr ? cr : end;
+            if (out != in) std::memmove(out, in, static_cast<std::size_t>(stop - in));
+            out += stop - in;
+            in = cr != nullptr ? cr + 1 : end;
         }
-        return kept;
+        return static_cast<std::size_t>(out - text);
     }
 
     // A match begins: it takes the position of the next unread character,
@@ -252,6 +233,7 @@ SX_EIFFEL_SCANNER::SX_EIFFEL_SCANNER()
     state_->eif_buffer.reserve(256);
     if (sx_eiffel_lex_init_extra(this, &state_->lexer) != 0) throw std::bad_alloc();
     sx_eiffel_begin(INITIAL, state_->lexer);
+    set_input_text({});
 }
 
 SX_EIFFEL_SCANNER::~SX_EIFFEL_SCANNER() {
@@ -267,30 +249,52 @@ void SX_EIFFEL_SCANNER::reset() {
     state_->eif_buffer.clear();
 }
 
-namespace {
-// Starts the input again from its first character, at line 1, column 1.
-void restart_input(SX_SCANNER_STATE& st) {
-    st.input_ended = false;
+char* SX_EIFFEL_SCANNER::input_area(std::size_t length) {
+    SX_SCANNER_STATE& st = *state_;
+    require(length <= SIZE_MAX - 2, "SX_EIFFEL_SCANNER.input_area");
+    if (length + 2 > st.input_capacity || st.lexer_buffer != nullptr) {
+        // A new area: the automaton may still look at the old one.
+        if (st.lexer_buffer != nullptr) {
+            sx_eiffel__delete_buffer(static_cast<YY_BUFFER_STATE>(st.lexer_buffer), st.lexer);
+            st.lexer_buffer = nullptr;
+        }
+        if (length + 2 > st.input_capacity) {
+            st.input = std::unique_ptr<char[]>(new char[length + 2]);
+            st.input_capacity = length + 2;
+        }
+    }
+    st.input_length = 0;
+    return st.input.get();
+}
+
+void SX_EIFFEL_SCANNER::start_input(std::size_t length) {
+    SX_SCANNER_STATE& st = *state_;
+    require(st.input != nullptr && length + 2 <= st.input_capacity, "SX_EIFFEL_SCANNER.start_input");
+    char* text = st.input.get();
+    length = SX_SCANNER_ACTIONS::filter(text, length);
+    text[length] = '\0';
+    text[length + 1] = '\0';
+    st.input_length = length;
     st.nul_ended = false;
     st.next_line = 1;
     st.next_column = 1;
-    sx_eiffel_restart(nullptr, st.lexer);
+    st.lexer_buffer = sx_eiffel__scan_buffer(text, length + 2, st.lexer);
+    if (st.lexer_buffer == nullptr) throw std::bad_alloc();
 }
-}  // namespace
 
 void SX_EIFFEL_SCANNER::set_input_file(std::FILE* file) {
-    state_->file = file;
-    state_->text.clear();
-    state_->text_pos = 0;
-    restart_input(*state_);
-    state_->input_ended = file == nullptr;
+    std::string whole;
+    if (file != nullptr) {
+        char block[65536];
+        while (std::size_t got = std::fread(block, 1, sizeof block, file)) whole.append(block, got);
+    }
+    set_input_text(whole);
 }
 
 void SX_EIFFEL_SCANNER::set_input_text(std::string_view text) {
-    state_->file = nullptr;
-    state_->text.assign(text);
-    state_->text_pos = 0;
-    restart_input(*state_);
+    char* area = input_area(text.size());
+    if (!text.empty()) std::memcpy(area, text.data(), text.size());
+    start_input(text.size());
 }
 
 void SX_EIFFEL_SCANNER::read_token() {

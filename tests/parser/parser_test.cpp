@@ -221,6 +221,26 @@ TEST(Parser, FifoIsAnUnreadableFile) {
     ::unlink(path.c_str());
 }
 
+// A file is read whole in one go from its size; one whose size says less
+// than it holds (files of /proc say 0) is read to its end all the same.
+TEST(Parser, FileLongerThanItsSizeIsReadWhole) {
+    const char* path = "/proc/version";
+    std::ifstream in(path);
+    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (content.empty()) GTEST_SKIP() << path << " cannot be read here";
+    SX_EIFFEL_PARSER from_file;
+    int before = error_count();
+    from_file.parse_file(path);
+    std::vector<std::string> file_errors = errors_since(before);
+    SX_EIFFEL_PARSER from_text;
+    before = error_count();
+    from_text.parse_text(content, path);
+    EXPECT_EQ(file_errors, errors_since(before));
+    EXPECT_FALSE(file_errors.empty());
+    EXPECT_EQ(from_file.line(), from_text.line());
+    EXPECT_EQ(from_file.column(), from_text.column());
+}
+
 TEST(Parser, FileWithTwoClassesGivesTwoDescriptionsInOrder) {
     std::string path = testing::TempDir() + "/parser_two.e";
     std::ofstream(path) << "class FIRST end\r\n\nclass SECOND end\n";
