@@ -9,11 +9,11 @@ SX_ASSERTION_INFO::SX_ASSERTION_INFO(SX_PARSE_NODE* tag, SX_PARSE_NODE* expressi
     require(tag == nullptr || tag->nodetype() == NT_IDENTIFIER, routine);
     require(expression != nullptr, routine);
     require(expression->nodetype() == NT_EXPRESSION, routine);
-    if (tag != nullptr) label_ = std::make_shared<SX_IDENTIFIER_INFO>(tag);
-    assert_expr_ = expression;
-    ensure(assert_expr_ == expression, routine);
-    ensure(tag == nullptr || label_ != nullptr, routine);
-    check_invariant(assert_expr_ != nullptr && assert_expr_->nodetype() == NT_EXPRESSION, routine,
+    if (tag != nullptr) label_.emplace(tag);
+    assert_expr_ = sx_ref(expression);
+    ensure(assert_expr() == expression, routine);
+    ensure(tag == nullptr || label_.has_value(), routine);
+    check_invariant(assert_expr() != nullptr && assert_expr()->nodetype() == NT_EXPRESSION, routine,
                     "must_have_expression");
 }
 
@@ -30,13 +30,16 @@ SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> SX_BASE_INFO::assertion_list(SX_PARSE_NODE* 
     bool any_expression = false;
     for (int i = 1; i <= upper && !any_expression; ++i) any_expression = type_of(i) == NT_EXPRESSION;
     if (!any_expression) return nullptr;
-    auto result = std::make_unique<SX_ARRAY<SX_ASSERTION_INFO>>();
+    SX_PARSE_ARENA& arena = node->arena();
+    int count = 0;
+    for (int i = 1; i <= upper; ++i) count += type_of(i) == NT_EXPRESSION ? 1 : 0;
+    auto* result = new_array<SX_ASSERTION_INFO>(arena, static_cast<std::size_t>(count));
     for (int i = 1; i <= upper; ++i) {
         if (type_of(i) == NT_IDENTIFIER && i < upper && type_of(i + 1) == NT_EXPRESSION) {
-            result->push_back(std::make_shared<SX_ASSERTION_INFO>(node->get_child(i), node->get_child(i + 1)));
+            result->push_back(make_in<SX_ASSERTION_INFO>(arena, node->get_child(i), node->get_child(i + 1)));
             ++i;
         } else if (type_of(i) == NT_EXPRESSION) {
-            result->push_back(std::make_shared<SX_ASSERTION_INFO>(nullptr, node->get_child(i)));
+            result->push_back(make_in<SX_ASSERTION_INFO>(arena, nullptr, node->get_child(i)));
         }
     }
     return result;

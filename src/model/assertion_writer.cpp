@@ -432,7 +432,7 @@ std::string SX_ASSERTION_WRITER::generate_assertion(const SX_ASSERTION_INFO* ass
     require(assertion != nullptr, "SX_ASSERTION_WRITER.generate_assertion");
     std::string text;
     if (assertion->label()) {
-        text = assertion->label()->out();
+        text = assertion->label()->view();
         text += " : ";
     }
     text += generate_expression(assertion->assert_expr());
@@ -442,10 +442,10 @@ std::string SX_ASSERTION_WRITER::generate_assertion(const SX_ASSERTION_INFO* ass
 std::string SX_ASSERTION_WRITER::generate_assertion_list(const SX_ARRAY<SX_ASSERTION_INFO>* list) const {
     require(list != nullptr, "SX_ASSERTION_WRITER.generate_assertion_list");
     require(!list->empty(), "SX_ASSERTION_WRITER.generate_assertion_list");
-    std::string text = generate_assertion((*list)[0].get());
+    std::string text = generate_assertion((*list)[0]);
     for (std::size_t i = 1; i < list->size(); ++i) {
         text += '\n';
-        text += generate_assertion((*list)[i].get());
+        text += generate_assertion((*list)[i]);
     }
     return text;
 }

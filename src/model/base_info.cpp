@@ -14,10 +14,10 @@ bool is_name_leaf(const SX_PARSE_NODE* node) {
 
 }  // namespace
 
-std::shared_ptr<SX_IDENTIFIER_INFO> SX_BASE_INFO::new_identifier(SX_PARSE_NODE* node) {
+SX_IDENTIFIER_INFO* SX_BASE_INFO::new_identifier(SX_PARSE_NODE* node) {
     require(node != nullptr, "SX_BASE_INFO.new_identifier");
     require(is_name_leaf(node), "SX_BASE_INFO.new_identifier");
-    return std::make_shared<SX_IDENTIFIER_INFO>(node);
+    return make_in<SX_IDENTIFIER_INFO>(node->arena(), node);
 }
 
 bool SX_BASE_INFO::is_nodetype(const SX_PARSE_NODE* node, int nt) {
@@ -25,7 +25,7 @@ bool SX_BASE_INFO::is_nodetype(const SX_PARSE_NODE* node, int nt) {
     return node->nodetype() == nt;
 }
 
-SX_ARRAY<SX_IDENTIFIER_INFO> SX_BASE_INFO::identifier_list(SX_PARSE_NODE* node) {
+SX_ARRAY<SX_IDENTIFIER_INFO>* SX_BASE_INFO::identifier_list(SX_PARSE_NODE* node) {
     const char* routine = "SX_BASE_INFO.identifier_list";
     require(node != nullptr, routine);
     require(node->nodetype() == NT_IDENTIFIER_LIST && node->num_children() > 0, routine, "need_children");
@@ -33,9 +33,10 @@ SX_ARRAY<SX_IDENTIFIER_INFO> SX_BASE_INFO::identifier_list(SX_PARSE_NODE* node) 
     for (int i = 1, n = node->num_children(); i <= n && all_identifiers; ++i)
         all_identifiers = is_name_leaf(node->get_child(i));
     require(all_identifiers, routine, "all_children_identifiers");
-    SX_ARRAY<SX_IDENTIFIER_INFO> result;
-    result.reserve(node->num_children());
-    for (int i = 1, n = node->num_children(); i <= n; ++i) result.push_back(new_identifier(node->get_child(i)));
+    SX_PARSE_ARENA& arena = node->arena();
+    auto* result = new_array<SX_IDENTIFIER_INFO>(arena, static_cast<std::size_t>(node->num_children()));
+    for (int i = 1, n = node->num_children(); i <= n; ++i)
+        result->push_back(make_in<SX_IDENTIFIER_INFO>(arena, node->get_child(i)));
     return result;
 }
 

@@ -29,10 +29,9 @@ SX_CLASS_INFO::SX_CLASS_INFO(SX_PARSE_NODE* node, std::shared_ptr<SX_PARSE_ARENA
     cluster_dir_ = no_directory();
     is_frozen_ = node->nodevalue() != nullptr && *node->nodevalue() == "frozen";
     if (SX_PARSE_NODE* mark = node->get_child(2)) header_mark_ = mark->nodetype();
-    name_ = std::make_shared<SX_IDENTIFIER_INFO>(node->get_child(3));
+    name_.emplace(node->get_child(3));
     SX_PARSE_NODE* feature_nodes = node->get_child(9);
-    if (feature_nodes != nullptr && feature_nodes->num_children() > 0)
-        features_ = std::make_unique<SX_ARRAY<SX_FEATURE_INFO>>(feature_list(feature_nodes));
+    if (feature_nodes != nullptr && feature_nodes->num_children() > 0) features_ = feature_list(feature_nodes);
     top_indexing_ = node->get_child(1);
     formal_generics_ = node->get_child(4);
     if (SX_PARSE_NODE* message = node->get_child(5)) obsolete_str_ = message->nodevalue();
@@ -41,8 +40,8 @@ SX_CLASS_INFO::SX_CLASS_INFO(SX_PARSE_NODE* node, std::shared_ptr<SX_PARSE_ARENA
     if (SX_PARSE_NODE* creation = node->get_child(7)) creators_ = creator_list(creation);
     converters_ = node->get_child(8);
     bottom_indexing_ = node->get_child(11);
-    ensure(name_ != nullptr, routine);
-    check_invariant(name_ != nullptr, routine, "must_have_name");
+    ensure(name_.has_value(), routine);
+    check_invariant(name_.has_value(), routine, "must_have_name");
 }
 
 SX_CLASS_INFO::~SX_CLASS_INFO() {
@@ -58,7 +57,7 @@ SX_CLASS_INFO::~SX_CLASS_INFO() {
 }
 
 void SX_CLASS_INFO::take_class_relations(SX_ARRAY<SX_CLASS_INFO>& into) {
-    for (SX_ARRAY_OR_VOID<SX_CLASS_INFO>* list : {&ancestors_, &descendants_}) {
+    for (std::unique_ptr<SX_ARRAY<SX_CLASS_INFO>>* list : {&ancestors_, &descendants_}) {
         if (!*list) continue;
         for (auto& entry : **list) into.push_back(std::move(entry));
         list->reset();
@@ -111,7 +110,7 @@ bool SX_CLASS_INFO::is_equal(const SX_CLASS_INFO* other) const {
     return result;
 }
 
-std::shared_ptr<SX_FEATURE_INFO> SX_CLASS_INFO::find_feature(std::string_view s) const {
+SX_FEATURE_INFO* SX_CLASS_INFO::find_feature(std::string_view s) const {
     require(features_ != nullptr, "SX_CLASS_INFO.find_feature");
     if (!feature_index_) {
         // Every bare identifier and every printed name, to the lowest index
@@ -128,9 +127,9 @@ std::shared_ptr<SX_FEATURE_INFO> SX_CLASS_INFO::find_feature(std::string_view s)
     return found == feature_index_->end() ? nullptr : (*features_)[found->second];
 }
 
-std::shared_ptr<SX_CREATE_INFO> SX_CLASS_INFO::find_create(std::string_view s) const {
+SX_CREATE_INFO* SX_CLASS_INFO::find_create(std::string_view s) const {
     require(creators_ != nullptr, "SX_CLASS_INFO.find_create");
-    for (const auto& clause : *creators_)
+    for (SX_CREATE_INFO* clause : *creators_)
         if (clause->has_feature_name(s)) return clause;
     return nullptr;
 }
@@ -139,7 +138,7 @@ std::string SX_CLASS_INFO::out() const {
     std::string text = "Class: ";
     text += name_->view();
     if (features_) {
-        for (const auto& feature : *features_) {
+        for (SX_FEATURE_INFO* feature : *features_) {
             text += "\n   ";
             text += feature->out();
         }
@@ -179,12 +178,14 @@ void SX_CLASS_INFO::collect_suppliers(SX_TYPE_SYSTEM* system) {
     auto list = std::make_unique<SX_ARRAY<SX_TYPE_INFO>>();
     SX_TYPE_SET set(*list);
     if (features_) {
-        for (const auto& feature : *features_) {
+        for (SX_FEATURE_INFO* feature : *features_) {
             if (feature->suppliers() == nullptr) feature->collect_suppliers();
-            for (const auto& type : *feature->suppliers()) {
+            for (SX_TYPE_INFO* type : *feature->suppliers()) {
                 if (!set.add(type)) continue;
-                if (system != nullptr && type->class_name() && system->has_class(type->class_name()->view()))
-                    system->get_class(type->class_name()->view())->add_client(SX_TYPE_INFO::make_str(name_->view()));
+                if (system != nullptr && type->class_name() && system->has_class(type->class_name()->view())) {
+                    std::shared_ptr<SX_CLASS_INFO> supplier = system->get_class(type->class_name()->view());
+                    supplier->add_client(SX_TYPE_INFO::make_str(*supplier->tree_, name_->view()));
+                }
             }
         }
     }
@@ -196,17 +197,17 @@ void SX_CLASS_INFO::collect_clients(const SX_ARRAY<SX_CLASS_INFO>& classes) {
     for (const auto& other : classes) {
         if (other->suppliers() == nullptr) other->collect_suppliers(nullptr);
         for (const auto& type : *other->suppliers())
-            if (type->name_equal(name_->view())) add_client(SX_TYPE_INFO::make_str(other->name_->view()));
+            if (type->name_equal(name_->view())) add_client(SX_TYPE_INFO::make_str(*tree_, other->name_->view()));
     }
 }
 
-void SX_CLASS_INFO::add_client(std::shared_ptr<SX_TYPE_INFO> client) {
+void SX_CLASS_INFO::add_client(SX_TYPE_INFO* client) {
     require(client != nullptr, "SX_CLASS_INFO.add_client");
     if (!clients_) {
         clients_ = std::make_unique<SX_ARRAY<SX_TYPE_INFO>>();
         client_set_ = std::make_unique<SX_TYPE_SET>(*clients_);
     }
-    client_set_->add(std::move(client));
+    client_set_->add(client);
     ensure(clients_ != nullptr, "SX_CLASS_INFO.add_client");
 }
 

@@ -11,14 +11,17 @@
 #include <vector>
 
 #include "model/base_info.h"
+#include "model/identifier_info.h"
 #include "model/string_hash.h"
 
 class SX_TYPE_SYSTEM;
 class SX_TYPE_SET;
 
 // Keeps its class node and, through the shared arena, the whole tree of the
-// file the class came from. Everything but the relation arrays is fixed by
-// the constructor. Two class descriptions are equal when their names are.
+// file the class came from, with the descriptions of its features, creation
+// clauses and invariants, which live in that arena. Everything but the
+// relation arrays is fixed by the constructor. Two class descriptions are
+// equal when their names are.
 //
 // The relation arrays hold the related descriptions themselves; the registry
 // that linked them unlinks them when it goes, so no cycle outlives it.
@@ -31,15 +34,15 @@ public:
     SX_PARSE_NODE* node() const { return tree_node(); }
     const std::shared_ptr<SX_PARSE_ARENA>& tree() const { return tree_; }
 
-    const std::shared_ptr<SX_IDENTIFIER_INFO>& name() const { return name_; }
+    const SX_IDENTIFIER_INFO* name() const { return &*name_; }
     // E_DEFERRED, E_EXPANDED, E_SEPARATE, or 0.
     int header_mark() const { return header_mark_; }
     bool is_frozen() const { return is_frozen_; }
     // Void for a class without feature declarations.
-    const SX_ARRAY<SX_FEATURE_INFO>* features() const { return features_.get(); }
+    const SX_ARRAY<SX_FEATURE_INFO>* features() const { return features_; }
     const SX_TREE_TEXT* obsolete_str() const { return obsolete_str_; }
-    const SX_ARRAY<SX_CREATE_INFO>* creators() const { return creators_.get(); }
-    const SX_ARRAY<SX_ASSERTION_INFO>* invariants() const { return invariants_.get(); }
+    const SX_ARRAY<SX_CREATE_INFO>* creators() const { return creators_; }
+    const SX_ARRAY<SX_ASSERTION_INFO>* invariants() const { return invariants_; }
     SX_PARSE_NODE* top_indexing() const { return top_indexing_; }
     SX_PARSE_NODE* formal_generics() const { return formal_generics_; }
     SX_PARSE_NODE* inherits() const { return inherits_; }
@@ -68,9 +71,9 @@ public:
     bool name_equal(std::string_view s) const;
     bool is_equal(const SX_CLASS_INFO* other) const;
     // First feature with s as a name or printed name; requires features.
-    std::shared_ptr<SX_FEATURE_INFO> find_feature(std::string_view s) const;
+    SX_FEATURE_INFO* find_feature(std::string_view s) const;
     // First creation clause naming procedure s; requires creators.
-    std::shared_ptr<SX_CREATE_INFO> find_create(std::string_view s) const;
+    SX_CREATE_INFO* find_create(std::string_view s) const;
     // "Class: NAME", then "\n   " and each feature's out.
     std::string out() const;
 
@@ -84,7 +87,8 @@ public:
     void collect_suppliers(SX_TYPE_SYSTEM* system);
     // Adds to clients every class of the array that depends on this one.
     void collect_clients(const SX_ARRAY<SX_CLASS_INFO>& classes);
-    void add_client(std::shared_ptr<SX_TYPE_INFO> client);
+    // client: a type made in this class's arena (tree), or one that outlives it.
+    void add_client(SX_TYPE_INFO* client);
     // Rebuilds ancestors (ANY and the registered direct parents) and links
     // this class as their descendant.
     void collect_ancestors(SX_TYPE_SYSTEM* system);
@@ -105,11 +109,11 @@ private:
 
     static inline std::uint64_t ancestry_changes_ = 0;
 
-    std::shared_ptr<SX_PARSE_ARENA> tree_;  // keeps the file's tree alive
-    std::shared_ptr<SX_IDENTIFIER_INFO> name_;
-    SX_ARRAY_OR_VOID<SX_FEATURE_INFO> features_;
-    SX_ARRAY_OR_VOID<SX_CREATE_INFO> creators_;
-    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> invariants_;
+    std::shared_ptr<SX_PARSE_ARENA> tree_;  // keeps the file's tree and descriptions alive
+    std::optional<SX_IDENTIFIER_INFO> name_;
+    SX_ARRAY_OR_VOID<SX_FEATURE_INFO> features_ = nullptr;  // in the arena, like the two below
+    SX_ARRAY_OR_VOID<SX_CREATE_INFO> creators_ = nullptr;
+    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> invariants_ = nullptr;
     const SX_TREE_TEXT* obsolete_str_ = nullptr;
     SX_PARSE_NODE* top_indexing_ = nullptr;
     SX_PARSE_NODE* formal_generics_ = nullptr;
@@ -122,11 +126,12 @@ private:
     bool is_frozen_ = false;
     bool linked_ = false;  // a registry will unlink this class when it goes
 
-    SX_ARRAY_OR_VOID<SX_TYPE_INFO> suppliers_;
-    SX_ARRAY_OR_VOID<SX_TYPE_INFO> clients_;
+    // Relations, on the heap.
+    std::unique_ptr<SX_ARRAY<SX_TYPE_INFO>> suppliers_;
+    std::unique_ptr<SX_ARRAY<SX_TYPE_INFO>> clients_;
     std::unique_ptr<SX_TYPE_SET> client_set_;  // duplicate test over clients_
-    SX_ARRAY_OR_VOID<SX_CLASS_INFO> ancestors_;
-    SX_ARRAY_OR_VOID<SX_CLASS_INFO> descendants_;
+    std::unique_ptr<SX_ARRAY<SX_CLASS_INFO>> ancestors_;
+    std::unique_ptr<SX_ARRAY<SX_CLASS_INFO>> descendants_;
     std::unique_ptr<std::unordered_set<std::string_view>> descendant_names_;
     // Feature names and printed names to the first feature that has them, once asked.
     mutable std::unique_ptr<std::unordered_map<std::string, std::size_t, SX_STRING_HASH, std::equal_to<>>>

@@ -12,8 +12,8 @@ SX_CREATE_INFO::SX_CREATE_INFO(SX_PARSE_NODE* node) {
     require(client_list == nullptr || client_list->nodetype() == NT_IDENTIFIER_LIST, routine, "first_child");
     require(procedure_list == nullptr || procedure_list->nodetype() == NT_IDENTIFIER_LIST, routine, "second_child");
     require(client_list != nullptr || procedure_list != nullptr, routine, "only_one_void");
-    if (client_list) clients_ = std::make_unique<SX_ARRAY<SX_IDENTIFIER_INFO>>(identifier_list(client_list));
-    if (procedure_list) names_ = std::make_unique<SX_ARRAY<SX_IDENTIFIER_INFO>>(identifier_list(procedure_list));
+    if (client_list) clients_ = identifier_list(client_list);
+    if (procedure_list) names_ = identifier_list(procedure_list);
     check_invariant(clients_ != nullptr || names_ != nullptr, routine, "only_one_void");
 }
 
@@ -29,10 +29,10 @@ std::string SX_CREATE_INFO::out() const {
     std::string text = "Create: ";
     if (clients_) {
         text += '{';
-        text += get_identifiers_str(clients_.get());
+        text += get_identifiers_str(clients_);
         text += "} ";
     }
-    if (names_) text += get_identifiers_str(names_.get());
+    if (names_) text += get_identifiers_str(names_);
     return text;
 }
 
@@ -40,7 +40,7 @@ std::string SX_CREATE_INFO::out_formatted() const {
     std::string text = "create ";
     if (clients_) {
         text += "{ ";
-        text += get_identifiers_str(clients_.get());
+        text += get_identifiers_str(clients_);
         text += " } ";
     }
     if (names_) {
@@ -63,9 +63,9 @@ SX_ARRAY_OR_VOID<SX_CREATE_INFO> SX_BASE_INFO::creator_list(SX_PARSE_NODE* node)
     for (int i = 1, n = node->num_children(); i <= n; ++i)
         if (names_something(node->get_child(i))) ++count;
     if (count == 0) return nullptr;
-    auto result = std::make_unique<SX_ARRAY<SX_CREATE_INFO>>();
-    result->reserve(count);
+    SX_PARSE_ARENA& arena = node->arena();
+    auto* result = new_array<SX_CREATE_INFO>(arena, static_cast<std::size_t>(count));
     for (int i = 1, n = node->num_children(); i <= n; ++i)
-        if (names_something(node->get_child(i))) result->push_back(std::make_shared<SX_CREATE_INFO>(node->get_child(i)));
+        if (names_something(node->get_child(i))) result->push_back(make_in<SX_CREATE_INFO>(arena, node->get_child(i)));
     return result;
 }

@@ -12,8 +12,8 @@ public:
     explicit SX_CREATE_INFO(SX_PARSE_NODE* node);
 
     // Client class names and procedure names; each void when absent.
-    const SX_ARRAY<SX_IDENTIFIER_INFO>* clients() const { return clients_.get(); }
-    const SX_ARRAY<SX_IDENTIFIER_INFO>* names() const { return names_.get(); }
+    const SX_ARRAY<SX_IDENTIFIER_INFO>* clients() const { return clients_; }
+    const SX_ARRAY<SX_IDENTIFIER_INFO>* names() const { return names_; }
 
     // One of the procedures is named s exactly; requires names.
     bool has_feature_name(std::string_view s) const;
@@ -24,6 +24,6 @@ public:
     std::string out_formatted() const;
 
 private:
-    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> clients_;
-    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> names_;
+    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> clients_ = nullptr;
+    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> names_ = nullptr;
 };

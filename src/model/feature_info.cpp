@@ -12,38 +12,44 @@ namespace {
 
 void add_generics(const SX_TYPE_INFO& type, SX_TYPE_SET& set) {
     if (const SX_ARRAY<SX_TYPE_INFO>* generics = type.generics())
-        for (const auto& generic : *generics) set.add(generic);
+        for (SX_TYPE_INFO* generic : *generics) set.add(generic);
+}
+
+// The arena of a feature's node, checked before anything is made in it.
+std::pmr::memory_resource* resource_of(SX_PARSE_NODE* node) {
+    require(node != nullptr, "SX_FEATURE_INFO.make");
+    return node->arena().resource();
 }
 
 // A type description of an NT_TYPE node, with its first-level generics.
 void add_type_node(SX_PARSE_NODE* node, SX_TYPE_SET& set) {
-    std::shared_ptr<SX_TYPE_INFO> type = SX_TYPE_INFO::make(node);
+    SX_TYPE_INFO* type = SX_TYPE_INFO::make(node);
     set.add(type);
     add_generics(*type, set);
 }
 
 }  // namespace
 
-SX_FEATURE_INFO::SX_FEATURE_INFO(SX_PARSE_NODE* node) {
+SX_FEATURE_INFO::SX_FEATURE_INFO(SX_PARSE_NODE* node) : names_(resource_of(node)) {
     const char* routine = "SX_FEATURE_INFO.make";
     require(node != nullptr, routine);
     require(node->nodetype() == NT_FEATURE, routine);
     set_tree_node(node);
-    tag_comment_ = node->comment();
-    names_ = feature_name_list(node->get_child(1));
-    if (SX_PARSE_NODE* client_list = node->get_child(6))
-        clients_ = std::make_unique<SX_ARRAY<SX_IDENTIFIER_INFO>>(identifier_list(client_list));
+    tag_comment_ = sx_ref(node->comment());
+    feature_name_list(node->get_child(1), names_);
+    if (SX_PARSE_NODE* client_list = node->get_child(6)) clients_ = identifier_list(client_list);
     if (SX_PARSE_NODE* type_node = node->get_child(3)) type_ = SX_TYPE_INFO::make(type_node);
-    if (SX_PARSE_NODE* assigner = node->get_child(4)) assign_name_ = std::make_shared<SX_FEATURE_NAME_INFO>(assigner);
-    arguments_ = node->get_child(2);
-    constant_or_routine_ = node->get_child(5);
+    if (SX_PARSE_NODE* assigner = node->get_child(4))
+        assign_name_ = make_in<SX_FEATURE_NAME_INFO>(node->arena(), assigner);
+    arguments_ = sx_ref(node->get_child(2));
+    constant_or_routine_ = sx_ref(node->get_child(5));
     if (is_routine()) {
-        SX_PARSE_NODE* r = constant_or_routine_;
-        locals_ = r->get_child(3);
-        routine_body_ = r->get_child(4);
-        only_list_ = r->get_child(6);
-        rescue_inst_ = r->get_child(7);
-        if (SX_PARSE_NODE* message = r->get_child(1)) obsolete_str_ = message->nodevalue();
+        SX_PARSE_NODE* r = constant_or_routine();
+        locals_ = sx_ref(r->get_child(3));
+        routine_body_ = sx_ref(r->get_child(4));
+        only_list_ = sx_ref(r->get_child(6));
+        rescue_inst_ = sx_ref(r->get_child(7));
+        if (SX_PARSE_NODE* message = r->get_child(1)) obsolete_str_ = sx_ref(message->nodevalue());
         if (SX_PARSE_NODE* pre = r->get_child(2)) {
             pre_cond_ = assertion_list(pre);
             pre_cond_else_ = pre->nodevalue() != nullptr;
@@ -52,9 +58,9 @@ SX_FEATURE_INFO::SX_FEATURE_INFO(SX_PARSE_NODE* node) {
             post_cond_ = assertion_list(post);
             post_cond_then_ = post->nodevalue() != nullptr;
         }
-        comment_ = r->comment();
+        comment_ = sx_ref(r->comment());
     } else if (SX_PARSE_NODE* type_node = node->get_child(3)) {
-        comment_ = type_node->comment();
+        comment_ = sx_ref(type_node->comment());
     }
     check_invariants(routine);
 }
@@ -65,7 +71,7 @@ void SX_FEATURE_INFO::check_invariants(const char* routine) const {
 }
 
 bool SX_FEATURE_INFO::is_routine() const {
-    return constant_or_routine_ != nullptr && constant_or_routine_->nodetype() == NT_ROUTINE;
+    return constant_or_routine_ != 0 && constant_or_routine()->nodetype() == NT_ROUTINE;
 }
 
 bool SX_FEATURE_INFO::has_name(std::string_view s) const {
@@ -75,7 +81,7 @@ bool SX_FEATURE_INFO::has_name(std::string_view s) const {
 }
 
 bool SX_FEATURE_INFO::is_attribute() const {
-    return type_ != nullptr && arguments_ == nullptr && constant_or_routine_ == nullptr;
+    return type_ != nullptr && arguments_ == 0 && constant_or_routine_ == 0;
 }
 
 bool SX_FEATURE_INFO::is_command() const {
@@ -87,21 +93,21 @@ bool SX_FEATURE_INFO::is_query() const {
 }
 
 bool SX_FEATURE_INFO::is_deferred() const {
-    return is_routine() && routine_body_ == nullptr;
+    return is_routine() && routine_body_ == 0;
 }
 
 bool SX_FEATURE_INFO::is_unique() const {
-    return type_ != nullptr && arguments_ == nullptr && constant_or_routine_ != nullptr &&
-           constant_or_routine_->nodetype() == E_UNIQUE;
+    return type_ != nullptr && arguments_ == 0 && constant_or_routine_ != 0 &&
+           constant_or_routine()->nodetype() == E_UNIQUE;
 }
 
 bool SX_FEATURE_INFO::is_constant() const {
-    return type_ != nullptr && arguments_ == nullptr && constant_or_routine_ != nullptr &&
-           constant_or_routine_->nodetype() != E_UNIQUE && constant_or_routine_->nodetype() != NT_ROUTINE;
+    return type_ != nullptr && arguments_ == 0 && constant_or_routine_ != 0 &&
+           constant_or_routine()->nodetype() != E_UNIQUE && constant_or_routine()->nodetype() != NT_ROUTINE;
 }
 
 const std::string& SX_FEATURE_INFO::out() const {
-    if (out_) return *out_;
+    if (out_ != nullptr) return *out_;
     std::string text;
     for (std::size_t i = 0; i < names_.size(); ++i) {
         if (i > 0) text += ", ";
@@ -111,39 +117,39 @@ const std::string& SX_FEATURE_INFO::out() const {
         text += " : ";
         text += type_->out();
     }
-    out_ = std::make_unique<const std::string>(std::move(text));
+    out_ = &SX_PARSE_ARENA::owner_of(this).keep(std::move(text));
     return *out_;
 }
 
 std::vector<const SX_TREE_TEXT*> SX_FEATURE_INFO::collect_parameters() const {
     std::vector<const SX_TREE_TEXT*> result;
-    if (arguments_ == nullptr) return result;
-    result.reserve(arguments_->num_children());
-    for (int i = 1, n = arguments_->num_children(); i <= n; ++i)
-        result.push_back(arguments_->get_child(i)->get_child(1)->nodevalue());
+    SX_PARSE_NODE* list = arguments();
+    if (list == nullptr) return result;
+    result.reserve(static_cast<std::size_t>(list->num_children()));
+    for (int i = 1, n = list->num_children(); i <= n; ++i) result.push_back(list->get_child(i)->get_child(1)->nodevalue());
     return result;
 }
 
 void SX_FEATURE_INFO::collect_suppliers() {
-    auto list = std::make_unique<SX_ARRAY<SX_TYPE_INFO>>();
+    auto* list = new_array<SX_TYPE_INFO>(SX_PARSE_ARENA::owner_of(this), 0);
     SX_TYPE_SET set(*list);
     if (type_) {
         set.add(type_);
         add_generics(*type_, set);
     }
-    if (arguments_ != nullptr) {
-        for (int i = 1, n = arguments_->num_children(); i <= n; ++i)
-            add_type_node(arguments_->get_child(i)->get_child(2), set);
+    if (SX_PARSE_NODE* arguments_node = arguments()) {
+        for (int i = 1, n = arguments_node->num_children(); i <= n; ++i)
+            add_type_node(arguments_node->get_child(i)->get_child(2), set);
     }
-    if (is_routine() && constant_or_routine_->get_child(3) != nullptr) {
+    if (is_routine() && constant_or_routine()->get_child(3) != nullptr) {
         // Breadth first through the local declarations: a group's shared type
         // node is met once per name, nested generic types are met too.
-        constant_or_routine_->get_child(3)->walk_parse_tree([&set](SX_PARSE_NODE* node) {
+        constant_or_routine()->get_child(3)->walk_parse_tree([&set](SX_PARSE_NODE* node) {
             if (node->nodetype() == NT_TYPE) add_type_node(node, set);
             return true;
         });
     }
-    suppliers_ = std::move(list);
+    suppliers_ = list;
     ensure(suppliers_ != nullptr, "SX_FEATURE_INFO.collect_suppliers");
 }
 
@@ -151,22 +157,22 @@ void SX_FEATURE_INFO::collect_generics(const SX_ARRAY<SX_TYPE_INFO>* generics, S
     require(list != nullptr, "SX_FEATURE_INFO.collect_generics");
     if (generics == nullptr) return;
     SX_TYPE_SET set(*list);
-    for (const auto& generic : *generics) set.add(generic);
+    for (SX_TYPE_INFO* generic : *generics) set.add(generic);
 }
 
 bool SX_FEATURE_INFO::collect_types(SX_PARSE_NODE* node, SX_ARRAY<SX_TYPE_INFO>* list) {
     require(node != nullptr, "SX_FEATURE_INFO.collect_types");
     require(list != nullptr, "SX_FEATURE_INFO.collect_types");
     if (node->nodetype() == NT_TYPE) {
-        std::shared_ptr<SX_TYPE_INFO> type = SX_TYPE_INFO::make(node);
+        SX_TYPE_INFO* type = SX_TYPE_INFO::make(node);
         SX_TYPE_SET(*list).add(type);
         // The generics go to the feature's own supplier list, whatever list was given.
-        collect_generics(type->generics(), suppliers_.get());
+        collect_generics(type->generics(), suppliers_);
     }
     return true;
 }
 
-SX_ARRAY<SX_FEATURE_INFO> SX_BASE_INFO::feature_list(SX_PARSE_NODE* node) {
+SX_ARRAY<SX_FEATURE_INFO>* SX_BASE_INFO::feature_list(SX_PARSE_NODE* node) {
     const char* routine = "SX_BASE_INFO.feature_list";
     require(node != nullptr, routine);
     require(node->nodetype() == NT_FEATURE_LIST && node->num_children() > 0, routine, "need_children");
@@ -174,9 +180,9 @@ SX_ARRAY<SX_FEATURE_INFO> SX_BASE_INFO::feature_list(SX_PARSE_NODE* node) {
     for (int i = 1, n = node->num_children(); i <= n && all_features; ++i)
         all_features = is_nodetype(node->get_child(i), NT_FEATURE);
     require(all_features, routine, "all_children_features");
-    SX_ARRAY<SX_FEATURE_INFO> result;
-    result.reserve(node->num_children());
+    SX_PARSE_ARENA& arena = node->arena();
+    auto* result = new_array<SX_FEATURE_INFO>(arena, static_cast<std::size_t>(node->num_children()));
     for (int i = 1, n = node->num_children(); i <= n; ++i)
-        result.push_back(std::make_shared<SX_FEATURE_INFO>(node->get_child(i)));
+        result->push_back(make_in<SX_FEATURE_INFO>(arena, node->get_child(i)));
     return result;
 }

@@ -12,28 +12,28 @@
 // description. Node and text fields refer to the tree's own objects.
 class SX_FEATURE_INFO : public SX_BASE_INFO {
 public:
-    // make: from an NT_FEATURE node.
+    // make: from an NT_FEATURE node; made in the node's arena (feature_list).
     explicit SX_FEATURE_INFO(SX_PARSE_NODE* node);
 
     const SX_ARRAY<SX_FEATURE_NAME_INFO>& names() const { return names_; }
-    const SX_ARRAY<SX_IDENTIFIER_INFO>* clients() const { return clients_.get(); }
-    const std::shared_ptr<SX_TYPE_INFO>& type() const { return type_; }
-    SX_PARSE_NODE* arguments() const { return arguments_; }
-    SX_PARSE_NODE* constant_or_routine() const { return constant_or_routine_; }
-    const std::shared_ptr<SX_FEATURE_NAME_INFO>& assign_name() const { return assign_name_; }
-    const SX_ARRAY<SX_ASSERTION_INFO>* pre_cond() const { return pre_cond_.get(); }
-    const SX_ARRAY<SX_ASSERTION_INFO>* post_cond() const { return post_cond_.get(); }
+    const SX_ARRAY<SX_IDENTIFIER_INFO>* clients() const { return clients_; }
+    SX_TYPE_INFO* type() const { return type_; }
+    SX_PARSE_NODE* arguments() const { return sx_at<SX_PARSE_NODE>(arguments_); }
+    SX_PARSE_NODE* constant_or_routine() const { return sx_at<SX_PARSE_NODE>(constant_or_routine_); }
+    SX_FEATURE_NAME_INFO* assign_name() const { return assign_name_; }
+    const SX_ARRAY<SX_ASSERTION_INFO>* pre_cond() const { return pre_cond_; }
+    const SX_ARRAY<SX_ASSERTION_INFO>* post_cond() const { return post_cond_; }
     bool pre_cond_else() const { return pre_cond_else_; }
     bool post_cond_then() const { return post_cond_then_; }
-    SX_PARSE_NODE* locals() const { return locals_; }
-    SX_PARSE_NODE* routine_body() const { return routine_body_; }
-    SX_PARSE_NODE* only_list() const { return only_list_; }
-    SX_PARSE_NODE* rescue_inst() const { return rescue_inst_; }
-    const SX_TREE_TEXT* obsolete_str() const { return obsolete_str_; }
-    const SX_TREE_TEXT* comment() const { return comment_; }
-    const SX_TREE_TEXT* tag_comment() const { return tag_comment_; }
+    SX_PARSE_NODE* locals() const { return sx_at<SX_PARSE_NODE>(locals_); }
+    SX_PARSE_NODE* routine_body() const { return sx_at<SX_PARSE_NODE>(routine_body_); }
+    SX_PARSE_NODE* only_list() const { return sx_at<SX_PARSE_NODE>(only_list_); }
+    SX_PARSE_NODE* rescue_inst() const { return sx_at<SX_PARSE_NODE>(rescue_inst_); }
+    const SX_TREE_TEXT* obsolete_str() const { return sx_at<const SX_TREE_TEXT>(obsolete_str_); }
+    const SX_TREE_TEXT* comment() const { return sx_at<const SX_TREE_TEXT>(comment_); }
+    const SX_TREE_TEXT* tag_comment() const { return sx_at<const SX_TREE_TEXT>(tag_comment_); }
     // Void until collect_suppliers runs.
-    const SX_ARRAY<SX_TYPE_INFO>* suppliers() const { return suppliers_.get(); }
+    const SX_ARRAY<SX_TYPE_INFO>* suppliers() const { return suppliers_; }
 
     // One of the names is s, as identifier or as printed name ("frozen item").
     bool has_name(std::string_view s) const;
@@ -63,23 +63,24 @@ private:
     bool is_routine() const;
     void check_invariants(const char* routine) const;
 
-    SX_ARRAY<SX_FEATURE_NAME_INFO> names_;
-    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> clients_;
-    std::shared_ptr<SX_TYPE_INFO> type_;
-    std::shared_ptr<SX_FEATURE_NAME_INFO> assign_name_;
-    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> pre_cond_;
-    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> post_cond_;
-    SX_ARRAY_OR_VOID<SX_TYPE_INFO> suppliers_;
-    SX_PARSE_NODE* arguments_ = nullptr;
-    SX_PARSE_NODE* constant_or_routine_ = nullptr;
-    SX_PARSE_NODE* locals_ = nullptr;
-    SX_PARSE_NODE* routine_body_ = nullptr;
-    SX_PARSE_NODE* only_list_ = nullptr;
-    SX_PARSE_NODE* rescue_inst_ = nullptr;
-    const SX_TREE_TEXT* obsolete_str_ = nullptr;
-    const SX_TREE_TEXT* comment_ = nullptr;
-    const SX_TREE_TEXT* tag_comment_ = nullptr;
-    mutable std::unique_ptr<const std::string> out_;  // printed form, once asked for
+    SX_ARRAY<SX_FEATURE_NAME_INFO> names_;         // storage in the arena
+    SX_ARRAY_OR_VOID<SX_IDENTIFIER_INFO> clients_ = nullptr;
+    SX_TYPE_INFO* type_ = nullptr;
+    SX_FEATURE_NAME_INFO* assign_name_ = nullptr;
+    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> pre_cond_ = nullptr;
+    SX_ARRAY_OR_VOID<SX_ASSERTION_INFO> post_cond_ = nullptr;
+    SX_ARRAY_OR_VOID<SX_TYPE_INFO> suppliers_ = nullptr;
+    mutable const std::string* out_ = nullptr;  // printed form, once asked for; the arena keeps it
+    // Nodes and texts of the tree.
+    SX_REF arguments_ = 0;
+    SX_REF constant_or_routine_ = 0;
+    SX_REF locals_ = 0;
+    SX_REF routine_body_ = 0;
+    SX_REF only_list_ = 0;
+    SX_REF rescue_inst_ = 0;
+    SX_REF obsolete_str_ = 0;
+    SX_REF comment_ = 0;
+    SX_REF tag_comment_ = 0;
     bool pre_cond_else_ = false;
     bool post_cond_then_ = false;
 };

@@ -74,10 +74,10 @@ SX_FEATURE_NAME_INFO::SX_FEATURE_NAME_INFO(SX_PARSE_NODE* node) {
     switch (name_node->nodetype()) {
     case NT_IDENTIFIER:
     case E_BITTYPE:  // BIT written as a name
-        name_ = std::make_shared<SX_IDENTIFIER_INFO>(name_node);
+        name_.emplace(name_node);
         break;
     case NT_ALIAS:
-        name_ = std::make_shared<SX_IDENTIFIER_INFO>(name_node->get_child(1));
+        name_.emplace(name_node->get_child(1));
         is_alias_ = true;
         is_convert_ = name_node->nodevalue() != nullptr && *name_node->nodevalue() == "convert";
         read_operator(name_node->get_child(2));
@@ -93,7 +93,7 @@ SX_FEATURE_NAME_INFO::SX_FEATURE_NAME_INFO(SX_PARSE_NODE* node) {
 void SX_FEATURE_NAME_INFO::read_operator(const SX_PARSE_NODE* leaf) {
     if (leaf == nullptr) sx_contract_failed(SX_CONTRACT_KIND::check, "SX_FEATURE_NAME_INFO.make", nullptr);
     if (leaf->nodetype() == E_STRFREEOP) {
-        free_op_ = leaf->nodevalue();
+        free_op_ = sx_ref(leaf->nodevalue());
         op_code_ = E_STRFREEOP;
     } else {
         op_code_ = leaf->nodetype();
@@ -137,7 +137,7 @@ void SX_FEATURE_NAME_INFO::append_out(std::string& text) const {
         }
         if (op_code_ == E_STRFREEOP) {
             text += '"';
-            if (free_op_ != nullptr) text += free_op_->view();
+            if (free_op_ != 0) text += free_op()->view();
             text += '"';
         } else if (const char* op = operator_text(op_code_)) {
             text += '"';
@@ -148,14 +148,13 @@ void SX_FEATURE_NAME_INFO::append_out(std::string& text) const {
     if (is_convert_) text += " convert ";
 }
 
-SX_ARRAY<SX_FEATURE_NAME_INFO> SX_BASE_INFO::feature_name_list(SX_PARSE_NODE* node) {
+void SX_BASE_INFO::feature_name_list(SX_PARSE_NODE* node, SX_ARRAY<SX_FEATURE_NAME_INFO>& into) {
     const char* routine = "SX_BASE_INFO.feature_name_list";
     require(node != nullptr, routine);
     require(node->nodetype() == NT_NEW_FEATURE_LIST, routine);
     require(node->num_children() >= 1, routine);
-    SX_ARRAY<SX_FEATURE_NAME_INFO> result;
-    result.reserve(node->num_children());
+    SX_PARSE_ARENA& arena = node->arena();
+    into.reserve(static_cast<std::size_t>(node->num_children()));
     for (int i = 1, n = node->num_children(); i <= n; ++i)
-        result.push_back(std::make_shared<SX_FEATURE_NAME_INFO>(node->get_child(i)));
-    return result;
+        into.push_back(make_in<SX_FEATURE_NAME_INFO>(arena, node->get_child(i)));
 }

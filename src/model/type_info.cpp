@@ -26,40 +26,46 @@ void append_head(const SX_TYPE_INFO& type, std::string& text) {
 
 }  // namespace
 
-std::shared_ptr<SX_TYPE_INFO> SX_TYPE_INFO::make(SX_PARSE_NODE* node) {
-    auto root = std::make_shared<SX_TYPE_INFO>(private_tag{});
+SX_TYPE_INFO* SX_TYPE_INFO::make(SX_PARSE_NODE* node) {
+    require(node != nullptr, "SX_TYPE_INFO.make");
+    SX_PARSE_ARENA& arena = node->arena();
+    SX_TYPE_INFO* root = make_in<SX_TYPE_INFO>(arena, private_tag{});
     struct pending {
         SX_TYPE_INFO* type;
         SX_PARSE_NODE* list;  // its actual generics, an NT_TYPE_LIST
     };
     std::vector<pending> work;
-    if (SX_PARSE_NODE* list = root->make_shallow(node)) work.push_back({root.get(), list});
+    if (SX_PARSE_NODE* list = root->make_shallow(node)) work.push_back({root, list});
     while (!work.empty()) {
         pending item = work.back();
         work.pop_back();
         SX_PARSE_NODE* list = item.list;
         require(list->nodetype() == NT_TYPE_LIST, "SX_BASE_INFO.type_list");
         require(list->num_children() >= 1, "SX_BASE_INFO.type_list");
-        auto generics = std::make_unique<SX_ARRAY<SX_TYPE_INFO>>();
-        generics->reserve(list->num_children());
+        auto* generics = new_array<SX_TYPE_INFO>(arena, static_cast<std::size_t>(list->num_children()));
         for (int i = 1, n = list->num_children(); i <= n; ++i) {
-            auto generic = std::make_shared<SX_TYPE_INFO>(private_tag{});
-            if (SX_PARSE_NODE* inner = generic->make_shallow(list->get_child(i)))
-                work.push_back({generic.get(), inner});
-            generics->push_back(std::move(generic));
+            SX_TYPE_INFO* generic = make_in<SX_TYPE_INFO>(arena, private_tag{});
+            if (SX_PARSE_NODE* inner = generic->make_shallow(list->get_child(i))) work.push_back({generic, inner});
+            generics->push_back(generic);
         }
-        item.type->generics_ = std::move(generics);
+        item.type->generics_ = generics;
         ensure(item.type->generics_ != nullptr, "SX_TYPE_INFO.make", "class_type");
         item.type->check_invariants("SX_TYPE_INFO.make");
     }
     return root;
 }
 
-std::shared_ptr<SX_TYPE_INFO> SX_TYPE_INFO::make_str(std::string_view s) {
-    auto type = std::make_shared<SX_TYPE_INFO>(private_tag{});
-    type->class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(s);
+SX_TYPE_INFO* SX_TYPE_INFO::make_str(SX_PARSE_ARENA& arena, std::string_view s) {
+    SX_TYPE_INFO* type = make_in<SX_TYPE_INFO>(arena, private_tag{});
+    type->class_name_.emplace(arena, s);
     type->check_invariants("SX_TYPE_INFO.make_str");
     return type;
+}
+
+std::shared_ptr<SX_TYPE_INFO> SX_TYPE_INFO::make_str(std::string_view s) {
+    auto arena = std::make_shared<SX_PARSE_ARENA>(256 + s.size());
+    SX_TYPE_INFO* type = make_str(*arena, s);
+    return std::shared_ptr<SX_TYPE_INFO>(std::move(arena), type);
 }
 
 SX_PARSE_NODE* SX_TYPE_INFO::make_shallow(SX_PARSE_NODE* node) {
@@ -75,39 +81,24 @@ SX_PARSE_NODE* SX_TYPE_INFO::make_shallow(SX_PARSE_NODE* node) {
     switch (base->nodetype()) {
     case E_CURRENT: is_current_ = true; break;
     case NT_CLASS_TYPE:
-        class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(base->get_child(1));
+        class_name_.emplace(base->get_child(1));
         list = base->get_child(2);
         break;
-    case NT_IDENTIFIER: class_name_ = std::make_shared<SX_IDENTIFIER_INFO>(base); break;
-    default: int_constant_ = base; break;
+    case NT_IDENTIFIER: class_name_.emplace(base); break;
+    default: int_constant_ = sx_ref(base); break;
     }
     ensure(base->nodetype() != E_CURRENT || is_current_, routine, "is_current");
     ensure(base->nodetype() == NT_IDENTIFIER || base->nodetype() == E_CURRENT || base->nodetype() == NT_CLASS_TYPE ||
-               int_constant_ == base,
+               int_constant() == base,
            routine, "int_constant");
     if (list == nullptr) check_invariants(routine);
     return list;
 }
 
 void SX_TYPE_INFO::check_invariants(const char* routine) const {
-    int holding = (is_current_ ? 1 : 0) + (int_constant_ != nullptr ? 1 : 0) + (class_name_ ? 1 : 0);
+    int holding = (is_current_ ? 1 : 0) + (int_constant_ != 0 ? 1 : 0) + (class_name_ ? 1 : 0);
     check_invariant(holding % 2 == 1, routine, "exclusive_values");
     check_invariant(!generics_ || !generics_->empty(), routine, "non_zero_generics_list");
-}
-
-SX_TYPE_INFO::~SX_TYPE_INFO() {
-    // Releases nested generics from a list rather than through nested destructors.
-    if (!generics_) return;
-    SX_ARRAY<SX_TYPE_INFO> doomed = std::move(*generics_);
-    generics_.reset();
-    while (!doomed.empty()) {
-        std::shared_ptr<SX_TYPE_INFO> type = std::move(doomed.back());
-        doomed.pop_back();
-        if (type.use_count() == 1 && type->generics_) {
-            for (auto& inner : *type->generics_) doomed.push_back(std::move(inner));
-            type->generics_.reset();
-        }
-    }
 }
 
 bool SX_TYPE_INFO::name_equal(std::string_view s) const {
@@ -128,7 +119,7 @@ bool SX_TYPE_INFO::is_equal(const SX_TYPE_INFO* other) const {
 
 std::shared_ptr<SX_CLASS_INFO> SX_TYPE_INFO::resolve_type(const SX_TYPE_SYSTEM* system) const {
     require(system != nullptr, "SX_TYPE_INFO.resolve_type");
-    require(class_name_ != nullptr, "SX_TYPE_INFO.resolve_type");
+    require(class_name_.has_value(), "SX_TYPE_INFO.resolve_type");
     std::shared_ptr<SX_CLASS_INFO> result;
     bool registered = system->has_class(class_name_->view());
     if (registered) result = system->get_class(class_name_->view());
@@ -138,7 +129,7 @@ std::shared_ptr<SX_CLASS_INFO> SX_TYPE_INFO::resolve_type(const SX_TYPE_SYSTEM* 
 }
 
 const std::string& SX_TYPE_INFO::out() const {
-    if (out_) return *out_;
+    if (out_ != nullptr) return *out_;
     // Pre-order over the generics with an explicit stack; a generic whose
     // text is known already is copied whole.
     std::string text;
@@ -162,7 +153,7 @@ const std::string& SX_TYPE_INFO::out() const {
         }
         if (top.next > 0) text += ", ";
         const SX_TYPE_INFO& generic = *list[top.next++];
-        if (generic.out_) {
+        if (generic.out_ != nullptr) {
             text += *generic.out_;
         } else {
             append_head(generic, text);
@@ -172,17 +163,16 @@ const std::string& SX_TYPE_INFO::out() const {
             }
         }
     }
-    out_ = std::make_unique<const std::string>(std::move(text));
+    out_ = &SX_PARSE_ARENA::owner_of(this).keep(std::move(text));
     return *out_;
 }
 
-SX_ARRAY<SX_TYPE_INFO> SX_BASE_INFO::type_list(SX_PARSE_NODE* node) {
+SX_ARRAY<SX_TYPE_INFO>* SX_BASE_INFO::type_list(SX_PARSE_NODE* node) {
     require(node != nullptr, "SX_BASE_INFO.type_list");
     require(node->nodetype() == NT_TYPE_LIST, "SX_BASE_INFO.type_list");
     require(node->num_children() >= 1, "SX_BASE_INFO.type_list");
-    SX_ARRAY<SX_TYPE_INFO> result;
-    result.reserve(node->num_children());
-    for (int i = 1, n = node->num_children(); i <= n; ++i) result.push_back(SX_TYPE_INFO::make(node->get_child(i)));
+    auto* result = new_array<SX_TYPE_INFO>(node->arena(), static_cast<std::size_t>(node->num_children()));
+    for (int i = 1, n = node->num_children(); i <= n; ++i) result->push_back(SX_TYPE_INFO::make(node->get_child(i)));
     return result;
 }
 

@@ -2,30 +2,33 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/base_info.h"
+#include "model/identifier_info.h"
 
 class SX_CLASS_INFO;
 class SX_TYPE_SYSTEM;
 
 // Immutable once made. Two type descriptions are equal when their printed
-// texts are; the text is computed once and kept. Nested generics are built,
-// printed and destroyed without recursion, however deep they nest.
+// texts are; the text is computed once and kept. Nested generics are built
+// and printed without recursion, however deep they nest, and go with the
+// arena without being destroyed one by one.
 class SX_TYPE_INFO : public SX_BASE_INFO {
 public:
-    // make: from an NT_TYPE node, with its actual generics.
-    static std::shared_ptr<SX_TYPE_INFO> make(SX_PARSE_NODE* node);
-    // make_str: a plain class type named s (a copy).
+    // make: from an NT_TYPE node, with its actual generics, in the node's arena.
+    static SX_TYPE_INFO* make(SX_PARSE_NODE* node);
+    // make_str: a plain class type named s (a copy), in `arena`.
+    static SX_TYPE_INFO* make_str(SX_PARSE_ARENA& arena, std::string_view s);
+    // make_str: the same, standing alone: it keeps its own small arena.
     static std::shared_ptr<SX_TYPE_INFO> make_str(std::string_view s);
 
-    ~SX_TYPE_INFO();
-
     int keyword() const { return keyword_; }
-    const std::shared_ptr<SX_IDENTIFIER_INFO>& class_name() const { return class_name_; }
-    const SX_ARRAY<SX_TYPE_INFO>* generics() const { return generics_.get(); }
-    SX_PARSE_NODE* int_constant() const { return int_constant_; }
+    const SX_IDENTIFIER_INFO* class_name() const { return class_name_ ? &*class_name_ : nullptr; }
+    const SX_ARRAY<SX_TYPE_INFO>* generics() const { return generics_; }
+    SX_PARSE_NODE* int_constant() const { return sx_at<SX_PARSE_NODE>(int_constant_); }
     bool is_current() const { return is_current_; }
 
     // class_name is exactly s (bare class or anchor name, generics ignored).
@@ -47,10 +50,10 @@ private:
     SX_PARSE_NODE* make_shallow(SX_PARSE_NODE* node);
     void check_invariants(const char* routine) const;
 
+    std::optional<SX_IDENTIFIER_INFO> class_name_;
+    SX_ARRAY<SX_TYPE_INFO>* generics_ = nullptr;  // in the arena, or void
+    mutable const std::string* out_ = nullptr;    // printed form, once asked for; the arena keeps it
+    SX_REF int_constant_ = 0;
     int keyword_ = 0;
     bool is_current_ = false;
-    std::shared_ptr<SX_IDENTIFIER_INFO> class_name_;
-    SX_ARRAY_OR_VOID<SX_TYPE_INFO> generics_;
-    SX_PARSE_NODE* int_constant_ = nullptr;
-    mutable std::unique_ptr<const std::string> out_;  // printed form, once asked for
 };

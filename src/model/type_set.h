@@ -24,9 +24,9 @@ public:
     }
 
     // Appends the type unless an equal one is there; answers whether it did.
-    bool add(std::shared_ptr<SX_TYPE_INFO> type) {
+    bool add(SX_TYPE_INFO* type) {
         if (contains(*type)) return false;
-        list_.push_back(std::move(type));
+        list_.push_back(type);
         if (indexed_)
             texts_.insert(list_.back()->out());
         else if (list_.size() > scan_limit)

@@ -208,7 +208,7 @@ bool SX_TYPE_SYSTEM::has_class_with_feature(std::string_view class_name, std::st
     require(kind >= attribute_kind && kind <= query_kind, "SX_TYPE_SYSTEM.has_class_with_feature");
     std::shared_ptr<SX_CLASS_INFO> info = get_class(class_name);
     if (!info) return false;
-    std::shared_ptr<SX_FEATURE_INFO> found = info->find_feature(feature);
+    SX_FEATURE_INFO* found = info->find_feature(feature);
     if (!found) return false;
     return (found->is_attribute() && kind == attribute_kind) || (found->is_command() && kind == command_kind) ||
            (found->is_query() && kind == query_kind);

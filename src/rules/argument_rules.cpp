@@ -29,7 +29,7 @@ bool CONSTRUCTOR_WITH_ARGUMENT::enforce(DATABASE& base, const WORD_LIST& candida
         // Creation procedures named by a class without features: none of
         // them can be found.
         if (a->features() == nullptr) return false;
-        std::shared_ptr<SX_FEATURE_INFO> feature = a->find_feature(name);
+        SX_FEATURE_INFO* feature = a->find_feature(name);
         if (feature == nullptr) continue;
         auto arguments = feature->collect_parameters();
         if (arguments.empty()) continue;

@@ -44,7 +44,7 @@ void* SX_PARSE_ARENA::allocate_slow(std::size_t bytes) {
         pool.trim(current_, static_cast<std::size_t>(cursor_ - current_.start));
         if (current_.start != nullptr) earlier_.push_back(current_);
     }
-    std::size_t size = std::max({bytes, expected_, min_extent, used_ / 2});
+    std::size_t size = expected_ > 0 ? std::max(bytes, expected_) : std::max({bytes, min_extent, used_ / 2});
     expected_ = 0;
     current_ = pool.acquire(size, this);
     cursor_ = current_.start + bytes;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <iosfwd>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,7 @@ class SX_TREE_TEXT;
 class SX_PARSE_ARENA {
 public:
     // expected_bytes: how much the tree is likely to take (the first extent).
-    explicit SX_PARSE_ARENA(std::size_t expected_bytes = 0) : expected_(expected_bytes) {}
+    explicit SX_PARSE_ARENA(std::size_t expected_bytes = 0) : expected_(expected_bytes), resource_(*this) {}
     ~SX_PARSE_ARENA();
     SX_PARSE_ARENA(const SX_PARSE_ARENA&) = delete;
     SX_PARSE_ARENA& operator=(const SX_PARSE_ARENA&) = delete;
@@ -75,6 +76,10 @@ public:
     std::uint32_t* take_block(int log2_slots);
     void give_block(std::uint32_t* block, int log2_slots);
 
+    // The arena as a memory resource, for the containers that objects in it
+    // keep; giving memory back does nothing.
+    std::pmr::memory_resource* resource() { return &resource_; }
+
     // A new text of the tree, holding a copy of `text`.
     SX_TREE_TEXT* new_string(std::string_view text);
 
@@ -96,6 +101,14 @@ private:
     std::size_t expected_ = 0;                      // size hint for the first extent
     SX_REF free_blocks_[32] = {};                   // by log2 of the slot count, linked through slot 0
     std::deque<std::string> kept_;
+
+    struct RESOURCE : std::pmr::memory_resource {
+        explicit RESOURCE(SX_PARSE_ARENA& owner) : arena(owner) {}
+        void* do_allocate(std::size_t bytes, std::size_t align) override { return arena.allocate(bytes, align); }
+        void do_deallocate(void*, std::size_t, std::size_t) override {}
+        bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+        SX_PARSE_ARENA& arena;
+    } resource_;
 };
 
 // A text of a syntax tree: a leaf's value, a marker or a comment. It has an

@@ -99,9 +99,9 @@ TEST(Descriptions, TypeEquality) {
         "class A feature a: STRING; b: STRING; c: expanded A; d: A; e: BIT 32\n f: BIT 32 end");
     ASSERT_TRUE(info && info->features());
     const auto& f = *info->features();
-    EXPECT_TRUE(f[0]->type()->is_equal(f[1]->type().get()));
-    EXPECT_FALSE(f[2]->type()->is_equal(f[3]->type().get()));
-    EXPECT_FALSE(f[4]->type()->is_equal(f[5]->type().get()));  // the constant's position is printed
+    EXPECT_TRUE(f[0]->type()->is_equal(f[1]->type()));
+    EXPECT_FALSE(f[2]->type()->is_equal(f[3]->type()));
+    EXPECT_FALSE(f[4]->type()->is_equal(f[5]->type()));  // the constant's position is printed
 }
 
 TEST(Descriptions, FeatureNameTexts) {
@@ -279,7 +279,7 @@ TEST(Descriptions, CreationClauses) {
     EXPECT_TRUE(clause.has_feature_name("make_empty"));
     EXPECT_FALSE(clause.has_feature_name("MAKE"));
     EXPECT_FALSE(clause.has_feature_name("make_"));
-    EXPECT_EQ(info->find_create("make_empty").get(), &clause);
+    EXPECT_EQ(info->find_create("make_empty"), &clause);
     EXPECT_EQ((*info->creators())[1]->out_formatted(), "create { NONE } ");
     EXPECT_EQ((*info->creators())[1]->names(), nullptr);
 }
