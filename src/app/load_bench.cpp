@@ -5,9 +5,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/process_guard.h"
 #include "model/type_system.h"
 #include "parser/diagnostics.h"
 
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     long failed_files = 0;
     std::size_t errors_before = SX_COMPILE_ERROR::errors().size();
-    SX_TYPE_SYSTEM system;
+    auto registry = std::make_unique<SX_TYPE_SYSTEM>();
+    SX_TYPE_SYSTEM& system = *registry;
     system.set_file_observer([&](const std::string& file, bool loaded) {
         files.push_back(file);
         if (!loaded) ++failed_files;
@@ -66,5 +69,6 @@ int main(int argc, char** argv) {
     std::printf("mb_per_s: %.1f\n", seconds > 0 ? bytes / mb / seconds : 0.0);
     std::printf("peak_rss_mb: %.1f\n", usage_figures.ru_maxrss / 1024.0);
     std::printf("bytes_per_source_byte: %.2f\n", bytes > 0 ? usage_figures.ru_maxrss * 1024.0 / bytes : 0.0);
+    keep_until_exit(std::move(registry));  // as a run ends
     return 0;
 }

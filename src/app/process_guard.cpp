@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <vector>
 
 #include "support/standard_output.h"
 
@@ -20,6 +21,12 @@ void flush_quietly() {
 }
 
 }  // namespace
+
+void keep_until_exit(std::shared_ptr<void> object) {
+    // Never destroyed, and neither is what it holds.
+    static auto* kept = new std::vector<std::shared_ptr<void>>();
+    kept->push_back(std::move(object));
+}
 
 int run_guarded(const std::function<void()>& body) {
     try {

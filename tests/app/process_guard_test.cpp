@@ -37,4 +37,27 @@ TEST(ProcessGuard, TaggedViolationNamesItsTag) {
     }
 }
 
+// An object kept until exit is never destroyed, though its owner lets it go;
+// a run that ends afterwards still gives its status and its output.
+TEST(ProcessGuardDeathTest, KeptObjectOutlivesItsOwnerAndTheRun) {
+    struct WITNESS {
+        explicit WITNESS(bool* flag) : destroyed(flag) {}
+        ~WITNESS() { *destroyed = true; }
+        bool* destroyed;
+    };
+    static bool destroyed = false;
+    keep_until_exit(std::make_unique<WITNESS>(&destroyed));
+    EXPECT_FALSE(destroyed);
+    EXPECT_EXIT(
+        {
+            int status = run_guarded([] {
+                std::cout << "printed";
+                keep_until_exit(std::make_unique<WITNESS>(&destroyed));
+            });
+            std::cout.flush();
+            std::exit(destroyed ? 2 : status);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
