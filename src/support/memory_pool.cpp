@@ -93,7 +93,10 @@ void SX_MEMORY_POOL::trim(EXTENT& extent, std::size_t bytes) {
 void SX_MEMORY_POOL::release(EXTENT extent) {
     if (extent.start == nullptr) return;
     owners_.erase(extent.start);
-    if (last_start_ == extent.start) last_ = {nullptr, nullptr};
+    if (last_start_ == extent.start) {
+        last_start_ = nullptr;
+        last_ = {nullptr, nullptr};
+    }
     give_back(extent.start, extent.size);
 }
 

@@ -22,10 +22,7 @@ SX_NODE_ARRAY* SX_NODE_ARRAY::make(SX_PARSE_ARENA& arena, int count) {
 }
 
 SX_NODE_ARRAY* SX_NODE_ARRAY::make(SX_PARSE_ARENA& arena, std::initializer_list<SX_PARSE_NODE*> items) {
-    SX_NODE_ARRAY* array = make(arena, static_cast<int>(items.size()));
-    std::uint32_t* slot = array->first_word();
-    for (SX_PARSE_NODE* node : items) *slot++ = sx_ref(node);
-    return array;
+    return make_at(arena.allocate(bytes_for(items.size())), items);
 }
 
 SX_PARSE_NODE* SX_NODE_ARRAY::item(int i) const {
@@ -44,7 +41,7 @@ void SX_NODE_ARRAY::extend(SX_PARSE_ARENA& arena, SX_PARSE_NODE* node) {
     // A block holds 2^k slots, k >= 2; an array whose block is full has a
     // count that is such a power of two (slots kept in place are always full).
     bool apart = (head_ & slots_apart) != 0;
-    if (!apart || (count >= 4 && std::has_single_bit(count))) {
+    if (!apart || (count >= 4 && (count & (count - 1)) == 0)) {
         std::uint32_t capacity = std::bit_ceil(std::max(count + 1, 4u));
         int log2 = std::countr_zero(capacity);
         std::uint32_t* block = arena.take_block(log2);
@@ -123,6 +120,7 @@ SX_PARSE_NODE* SX_PARSE_NODE::keyword(SX_PARSE_ARENA& arena, int nt, std::option
 }
 
 void SX_PARSE_NODE::set_children(SX_NODE_ARRAY* array) {
+    check_invariant(!(head_ & array_follows), "SX_PARSE_NODE.set_children", "no_array_yet");
     if (head_ & has_annex) {
         annex()->children = sx_ref(array);
     } else if (payload_ == 0 || (head_ & has_children)) {
@@ -167,14 +165,16 @@ std::string SX_PARSE_NODE::out() const {
 }
 
 void SX_PARSE_NODE::addchild(SX_PARSE_NODE* node) {
+    SX_NODE_ARRAY* array = children();
+    addchild(SX_PARSE_ARENA::owner_of(array != nullptr ? static_cast<const void*>(array) : this), node);
+}
+
+void SX_PARSE_NODE::addchild(SX_PARSE_ARENA& home, SX_PARSE_NODE* node) {
     if (SX_NODE_ARRAY* array = children()) {
-        array->extend(node);
+        array->extend(home, node);
         return;
     }
-    SX_PARSE_ARENA& home = arena();
-    SX_NODE_ARRAY* array = SX_NODE_ARRAY::make(home, 1);
-    array->put(node, 1);
-    set_children(array);
+    set_children(SX_NODE_ARRAY::make(home, {node}));
 }
 
 void SX_PARSE_NODE::addchildren(SX_PARSE_NODE* other) {

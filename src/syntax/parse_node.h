@@ -39,11 +39,24 @@ public:
     void extend(SX_PARSE_NODE* node) { extend(SX_PARSE_ARENA::owner_of(this), node); }
     void extend(SX_PARSE_ARENA& arena, SX_PARSE_NODE* node);
 
+    // Bytes an array of `count` slots takes.
+    static std::size_t bytes_for(std::size_t count) { return sizeof(SX_NODE_ARRAY) + 4 * (count == 0 ? 1 : count); }
+
 private:
+    friend class SX_PARSE_NODE;
     static constexpr std::uint32_t count_mask = 0x7fffffffu;
     static constexpr std::uint32_t slots_apart = 0x80000000u;  // the first word is the block's reference
 
     SX_NODE_ARRAY() = default;
+    // An array of the given nodes in storage of bytes_for (items.size ()).
+    static SX_NODE_ARRAY* make_at(void* storage, std::initializer_list<SX_PARSE_NODE*> items) {
+        auto* array = new (storage) SX_NODE_ARRAY();
+        array->head_ = static_cast<std::uint32_t>(items.size());
+        std::uint32_t* slot = array->first_word();
+        if (items.size() == 0) *slot = 0;
+        for (SX_PARSE_NODE* node : items) *slot++ = sx_ref(node);
+        return array;
+    }
     std::uint32_t* first_word() { return reinterpret_cast<std::uint32_t*>(this + 1); }
     const std::uint32_t* first_word() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
     const std::uint32_t* slots() const {
@@ -65,14 +78,19 @@ static_assert(sizeof(SX_NODE_ARRAY) == 4, "an array's head is one word");
 // (comments grow in place). Nothing here recurses along the tree.
 //
 // A node keeps one reference: its children array, or its value for a node
-// without children (a leaf). The few nodes that need more (an inner node
-// with a marker, a node with a comment, a leaf given children, a node type
-// or column too large for its field) keep all of it in an annex, found
-// through that reference.
+// without children (a leaf). An inner node made together with its array
+// (most of them) has the array right after itself, and keeps its value in
+// that reference. The few nodes that need more (a node with a comment, a
+// node given a marker or an array later, a node type or column too large for
+// its field) keep all of it in an annex, found through that reference.
 class SX_PARSE_NODE : public SX_NODE_TYPE {
 public:
     // Inner node: node type nt >= 0, the very array given (or void), line > 0, column 0.
     static SX_PARSE_NODE* make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY* children, int line);
+    // As make with a new array holding the given slots; the array is made
+    // with the node and is an array like any other.
+    static SX_PARSE_NODE* make(SX_PARSE_ARENA& arena, int nt, std::initializer_list<SX_PARSE_NODE*> children,
+                               int line);
     // Leaf: value is the text form of the token's value, or none (void).
     static SX_PARSE_NODE* leaf(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                int column);
@@ -83,6 +101,7 @@ public:
     static std::string_view boolean_text(bool value) { return value ? "True" : "False"; }
 
     SX_NODE_ARRAY* children() const {
+        if (head_ & array_follows) return reinterpret_cast<SX_NODE_ARRAY*>(const_cast<SX_PARSE_NODE*>(this + 1));
         if (head_ & has_annex) return sx_at<SX_NODE_ARRAY>(annex()->children);
         return (head_ & has_children) ? sx_at<SX_NODE_ARRAY>(payload_) : nullptr;
     }
@@ -112,6 +131,8 @@ public:
     void append_out(std::string& text) const;
 
     void addchild(SX_PARSE_NODE* node);
+    // As addchild, when the arena that holds this node and its array is known.
+    void addchild(SX_PARSE_ARENA& home, SX_PARSE_NODE* node);
     void addchildren(SX_PARSE_NODE* other);
     void set_nodevalue(SX_TREE_TEXT* value);
     void set_comment(SX_TREE_TEXT* text);
@@ -138,7 +159,8 @@ private:
     static constexpr std::uint32_t has_children = 1u << 11;      // payload_ is the children array
     static constexpr std::uint32_t has_annex = 1u << 12;         // payload_ is the annex
     static constexpr std::uint32_t is_wide = 1u << 13;           // node type and column are in the annex
-    static constexpr int column_shift = 14;                       // columns 0..262143
+    static constexpr std::uint32_t array_follows = 1u << 14;     // the children array is right after the node
+    static constexpr int column_shift = 15;                       // columns 0..131071
     static constexpr int max_narrow_column = (1 << (32 - column_shift)) - 1;
 
     // What a node keeps when one reference is not enough.
@@ -160,3 +182,16 @@ private:
     std::int32_t line_ = 0;   // source line, > 0
     SX_REF payload_ = 0;      // children array, value, or annex, as head_ says
 };
+
+inline SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt,
+                                          std::initializer_list<SX_PARSE_NODE*> children, int line) {
+    if (nt > static_cast<int>(type_mask) || nt < 0 || line <= 0)
+        return make(arena, nt, SX_NODE_ARRAY::make(arena, children), line);
+    // One allocation: the node, then its array.
+    void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_NODE_ARRAY::bytes_for(children.size()));
+    auto* node = new (storage) SX_PARSE_NODE();
+    node->head_ = static_cast<std::uint32_t>(nt) | array_follows;
+    node->line_ = line;
+    SX_NODE_ARRAY::make_at(node + 1, children);
+    return node;
+}

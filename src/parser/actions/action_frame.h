@@ -63,7 +63,7 @@ N* pass(F& f) {
 
 // A new inner node of type nt holding exactly the given slots, at `line`.
 inline N* node(F& f, int nt, std::initializer_list<N*> children, int line) {
-    return f.p.newnode(nt, f.p.newarray(children), line);
+    return f.p.newnode(nt, children, line);
 }
 
 // Sets a new string as the node value of `target`; returns `target`.

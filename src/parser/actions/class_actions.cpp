@@ -13,7 +13,7 @@ using NT = SX_NODE_TYPE;
 SX_PARSE_NODE* a2(F& f) {
     SX_PARSE_NODE* list = f[1];
     if (list == nullptr) {
-        list = f.p.newnode(NT::NT_CLASS_DECLARATION_LIST, f.p.newarray({f[2]}), f[2]->line());
+        list = f.p.newnode(NT::NT_CLASS_DECLARATION_LIST, {f[2]}, f[2]->line());
     } else {
         list->addchild(f[2]);
     }
@@ -25,7 +25,7 @@ SX_PARSE_NODE* a2(F& f) {
 //                       Inheritance Creators Converters Features Invariant_opt Indexing END
 SX_PARSE_NODE* a3(F& f) {
     SX_PARSE_NODE* node = f.p.newnode(
-        NT::NT_CLASS, f.p.newarray({f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]}), f[4]->line());
+        NT::NT_CLASS, {f[1], f[2], f[4], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12]}, f[4]->line());
     f.p.comment_node = nullptr;
     return node;
 }
@@ -33,7 +33,7 @@ SX_PARSE_NODE* a3(F& f) {
 // 4  Class_declaration: Indexing FROZEN Header_mark CLASS Identifier ... END
 SX_PARSE_NODE* a4(F& f) {
     SX_PARSE_NODE* node = f.p.newnode(
-        NT::NT_CLASS, f.p.newarray({f[1], f[3], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13]}),
+        NT::NT_CLASS, {f[1], f[3], f[5], f[6], f[7], f[8], f[9], f[10], f[11], f[12], f[13]},
         f[5]->line());
     node->set_nodevalue(f.p.newstring("frozen"));
     f.p.comment_node = nullptr;

@@ -325,7 +325,7 @@ SX_PARSE_NODE* SX_EIFFEL_PARSER::create_entity_decl_grp(SX_PARSE_NODE* identifie
     SX_PARSE_NODE* list = newleaf(NT_ENTITY_DECLARATION_LIST, std::nullopt, type->line(), type->column());
     SX_NODE_ARRAY* names = identifiers->children();
     for (int i = names->lower(), upper = names->upper(); i <= upper; ++i)
-        list->addchild(newnode(NT_ENTITY_DECLARATION, newarray({names->item(i), type}), type->line()));
+        list->addchild(*arena(), newnode(NT_ENTITY_DECLARATION, {names->item(i), type}, type->line()));
     return list;
 }
 

@@ -106,13 +106,13 @@ N* assign_call_index(F& f) {  // Call '[' Expression_list ']' op Expression
 // The keyword leaf and the node take the scanner's position at the reduction.
 template <int Target, int Op>
 N* assign_keyword(F& f) {  // RESULT|CURRENT op Expression
-    SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, Target), f[3]});
-    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, slots, f.p.line()), op_mark<Op>());
+    N* target = keyword(f, Target);
+    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, {target, f[3]}, f.p.line()), op_mark<Op>());
 }
 template <int Target, int Op>
 N* assign_keyword_index(F& f) {  // RESULT|CURRENT '[' Expression_list ']' op Expression
-    SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, Target), f[3], f[6]});
-    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, slots, f.p.line()), op_mark<Op>());
+    N* target = keyword(f, Target);
+    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, {target, f[3], f[6]}, f.p.line()), op_mark<Op>());
 }
 N* a252(F& f) {
     f.p.report_error("Bad assignment in left side index");
@@ -179,12 +179,12 @@ N* a294(F& f) { return mark(f, node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()), 
 N* a295(F& f) { return node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()); }  // also 296
 N* a297(F& f) { return mark(f, node(f, P::NT_CALL, {f[3], f[6]}, f[3]->line()), "feature"); }
 N* a298(F& f) {  // PRECURSOR Actuals_opt
-    SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, P::E_PRECURSOR), f[2], nullptr});
-    return f.p.newnode(P::NT_CALL, slots, f.p.line());
+    N* precursor = keyword(f, P::E_PRECURSOR);
+    return f.p.newnode(P::NT_CALL, {precursor, f[2], nullptr}, f.p.line());
 }
 N* a299(F& f) {  // PRECURSOR Actuals_opt '.' Call_chain
-    SX_NODE_ARRAY* slots = f.p.newarray({keyword(f, P::E_PRECURSOR), f[2], f[4]});
-    return f.p.newnode(P::NT_CALL, slots, f.p.line());
+    N* precursor = keyword(f, P::E_PRECURSOR);
+    return f.p.newnode(P::NT_CALL, {precursor, f[2], f[4]}, f.p.line());
 }
 N* a300(F& f) { return node(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], nullptr}, f[2]->line()); }
 N* a301(F& f) { return node(f, P::NT_CALL, {f[2], keyword(f, P::E_PRECURSOR), f[5], f[7]}, f[2]->line()); }

@@ -1,0 +1,2 @@
+# Tests of src/support.
+target_sources(eiffel_patterns_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/memory_pool_test.cpp)
