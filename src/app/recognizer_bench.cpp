@@ -41,6 +41,7 @@ struct SX_SCANNER_ACTIONS {
         return s.file == nullptr ? 0 : std::fread(buf, 1, max, s.file);
     }
     static void begin_match(SX_EIFFEL_SCANNER&, const char*, int) {}
+    static void count_lines(SX_EIFFEL_SCANNER&, const char*, int) {}
     static void end_of_input(SX_EIFFEL_SCANNER&) {}
     static NO_BUFFER buffer(SX_EIFFEL_SCANNER&) { return {}; }
     static int leaf(SX_EIFFEL_SCANNER&, int token, int, const char*, int) { return token; }

@@ -151,32 +151,20 @@ std::vector<std::shared_ptr<SX_CLASS_INFO>> SX_EIFFEL_PARSER::get_class_info() {
 
 // ---------------------------------------------------------------- value stacks
 
-void SX_EIFFEL_PARSER::push_node(SX_PARSE_NODE* value) {
-    ++yyvsp2;
-    if (yyvsp2 >= yyvsc2) {
-        yyvsc2 += value_stack_step;
-        yyvs2.resize(yyvsc2);
-    }
-    yyvs2[yyvsp2] = value;
+void SX_EIFFEL_PARSER::grow_node_stack() {
+    yyvsc2 += value_stack_step;
+    yyvs2.resize(static_cast<std::size_t>(yyvsc2));
 }
 
-void SX_EIFFEL_PARSER::push_any(const void* value) {
-    ++yyvsp1;
-    if (yyvsp1 >= yyvsc1) {
-        yyvsc1 += value_stack_step;
-        yyvs1.resize(yyvsc1);
-    }
-    yyvs1[yyvsp1] = value;
+void SX_EIFFEL_PARSER::grow_any_stack() {
+    yyvsc1 += value_stack_step;
+    yyvs1.resize(static_cast<std::size_t>(yyvsc1));
 }
 
 void SX_EIFFEL_PARSER::yy_push_last_value(int symbol) {
     require(symbol >= 0, "SX_EIFFEL_PARSER.yy_push_last_value", "yychar1_large_enough");
     require(symbol < sx_tables::yyNtbase, "SX_EIFFEL_PARSER.yy_push_last_value", "yychar1_small_enough");
-    switch (sx_tables::yytypes2[symbol]) {
-    case 1: push_any(last_any_value); break;
-    case 2: push_node(last_sx_parse_node_value); break;
-    default: abort();
-    }
+    push_token_value(symbol);
 }
 
 void SX_EIFFEL_PARSER::yy_push_error_value() {
@@ -216,7 +204,6 @@ void SX_EIFFEL_PARSER::parse() {
 
 void SX_EIFFEL_PARSER::run_automaton() {
     using namespace sx_tables;
-    enum class step { new_state, take_default, reduce, error_detected, error_handling, error_pop };
 
     error_count = 0;
     yy_lookahead_needed = true;
@@ -226,121 +213,123 @@ void SX_EIFFEL_PARSER::run_automaton() {
     yy_parsing_status = yyContinue;
     int state = 0;
     int rule = 0;
-    step next = step::new_state;
+    resume next = resume::enter;
 
-    while (yy_parsing_status == yyContinue) {
-        switch (next) {
-        case step::new_state: {
-            ++yyssp;
-            if (yyssp >= static_cast<int>(yyss.size())) yyss.resize(yyss.size() + state_stack_step);
+    for (;;) {
+        if (next == resume::enter) {
+            // A state is entered: it goes on the state stack, then its action
+            // is looked up, reading a token only when the state needs one.
+            if (++yyssp == static_cast<int>(yyss.size())) yyss.resize(yyss.size() + state_stack_step);
             yyss[yyssp] = state;
             int n = yypact[state];
             if (n == yyFlag) {  // one reduction and nothing else: no look-ahead
-                next = step::take_default;
-                break;
-            }
-            if (yy_lookahead_needed) {
-                read_token();
-                yy_lookahead_needed = false;
-            }
-            int token = last_token_;
-            int symbol = 0;
-            if (token > 0) {
-                // A code no grammar symbol uses is the undefined symbol.
-                symbol = token > yyMax_token ? yyUndefined : yytranslate[token];
-                n += symbol;
-            } else if (token < 0) {
-                ++error_count;
-                yy_do_error_action(state);
-                abort();
-                break;
-            }
-            if (n < 0 || n > yyLast || yycheck[n] != symbol) {
-                next = step::take_default;
-                break;
-            }
-            int action = yytable[n];
-            if (action == yyFlag || action == 0) {
-                next = step::error_detected;
-            } else if (action < 0) {
-                rule = -action;
-                next = step::reduce;
-            } else if (action == yyFinal) {
-                accept();
+                rule = yydefact[state];
             } else {
-                if (token > 0) yy_lookahead_needed = true;  // end of input stays the look-ahead
-                yy_push_last_value(symbol);
-                if (yyerrstatus != 0) --yyerrstatus;
-                state = action;
-                next = step::new_state;
-            }
-            break;
-        }
-        case step::take_default:
-            rule = yydefact[state];
-            next = rule != 0 ? step::reduce : step::error_detected;
-            break;
-        case step::reduce: {
-            if (record_reductions) reductions.push_back(rule);
-            yy_do_action(rule);
-            if (yy_parsing_status == yyContinue) {
-                int top = yyss[yyssp];
-                int lhs = yyr1[rule] - yyNtbase;
-                int g = yypgoto[lhs] + top;
-                state = (g >= 0 && g <= yyLast && yycheck[g] == top) ? yytable[g] : yydefgoto[lhs];
-                next = step::new_state;
-            } else if (yy_parsing_status == yyErrorRequested) {
-                yy_parsing_status = yyContinue;
-                next = step::error_detected;
-            }
-            break;
-        }
-        case step::error_detected:
-            if (yyerrstatus == 3) {  // nothing shifted since the last error
-                if (last_token_ <= 0) {
-                    abort();
-                    break;
+                if (yy_lookahead_needed) {
+                    read_token();
+                    yy_lookahead_needed = false;
                 }
-                yy_lookahead_needed = true;  // discard the look-ahead
-            } else {
-                if (yyerrstatus == 0) {
+                int token = last_token_;
+                int symbol = 0;
+                if (token > 0) {
+                    // A code no grammar symbol uses is the undefined symbol.
+                    symbol = token > yyMax_token ? yyUndefined : yytranslate[token];
+                    n += symbol;
+                } else if (token < 0) {
                     ++error_count;
                     yy_do_error_action(state);
+                    abort();
+                    return;
                 }
-                yyerrstatus = 3;
+                if (n >= 0 && n <= yyLast && yycheck[n] == symbol) {
+                    int action = yytable[n];
+                    if (action > 0 && action != yyFinal) {  // shift
+                        if (token > 0) yy_lookahead_needed = true;  // end of input stays the look-ahead
+                        push_token_value(symbol);
+                        if (yyerrstatus != 0) --yyerrstatus;
+                        state = action;
+                        if (yy_parsing_status != yyContinue) return;
+                        continue;
+                    }
+                    if (action == yyFinal) {
+                        accept();
+                        return;
+                    }
+                    rule = action == yyFlag ? 0 : -action;
+                } else {
+                    rule = yydefact[state];
+                }
             }
-            next = step::error_handling;
-            break;
-        case step::error_handling: {
-            next = step::error_pop;
-            int n = yypact[state];
-            if (n == yyFlag) break;
+            if (rule == 0) {
+                next = recover(state, rule);
+                if (next == resume::stop) return;
+                continue;
+            }
+        }
+        // Reduce by `rule`: its action, then the goto from the state it uncovers.
+        if (record_reductions) reductions.push_back(rule);
+        yy_do_action(rule);
+        if (yy_parsing_status != yyContinue) {
+            if (yy_parsing_status != yyErrorRequested) return;
+            yy_parsing_status = yyContinue;
+            next = recover(state, rule);
+            if (next == resume::stop) return;
+            continue;
+        }
+        int top = yyss[yyssp];
+        int lhs = yyr1[rule] - yyNtbase;
+        int g = yypgoto[lhs] + top;
+        state = (g >= 0 && g <= yyLast && yycheck[g] == top) ? yytable[g] : yydefgoto[lhs];
+        next = resume::enter;
+    }
+}
+
+SX_EIFFEL_PARSER::resume SX_EIFFEL_PARSER::recover(int& state, int& rule) {
+    using namespace sx_tables;
+    // The error is detected: reported unless recovery from an earlier one
+    // has not yet shifted three tokens, in which case the look-ahead goes.
+    if (yyerrstatus == 3) {
+        if (last_token_ <= 0) {
+            abort();
+            return resume::stop;
+        }
+        yy_lookahead_needed = true;
+    } else {
+        if (yyerrstatus == 0) {
+            ++error_count;
+            yy_do_error_action(state);
+        }
+        yyerrstatus = 3;
+    }
+    // States are popped until one acts on the error token.
+    for (;;) {
+        int n = yypact[state];
+        if (n != yyFlag) {
             n += yyErrorSymbol;
-            if (n < 0 || n > yyLast || yycheck[n] != yyErrorSymbol) break;
-            int action = yytable[n];
-            if (action == yyFlag || action == 0) break;
-            if (action < 0) {
-                rule = -action;
-                next = step::reduce;
-            } else if (action == yyFinal) {
-                accept();
-            } else {
-                yy_push_error_value();
-                state = action;
-                next = step::new_state;
+            if (n >= 0 && n <= yyLast && yycheck[n] == yyErrorSymbol) {
+                int action = yytable[n];
+                if (action != yyFlag && action != 0) {
+                    if (action < 0) {
+                        rule = -action;
+                        return resume::reduce;
+                    }
+                    if (action == yyFinal) {
+                        accept();
+                        return resume::stop;
+                    }
+                    yy_push_error_value();
+                    state = action;
+                    return resume::enter;
+                }
             }
-            break;
         }
-        case step::error_pop:
-            if (yyssp == 0) {
-                abort();
-                break;
-            }
-            yy_pop_last_value(state);
-            --yyssp;
-            state = yyss[yyssp];
-            next = step::error_handling;
-            break;
+        if (yyssp == 0) {
+            abort();
+            return resume::stop;
         }
+        yy_pop_last_value(state);
+        if (yy_parsing_status != yyContinue) return resume::stop;
+        --yyssp;
+        state = yyss[yyssp];
     }
 }

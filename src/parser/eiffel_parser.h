@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "parser/diagnostics.h"
+#include "parser/parse_tables.h"
 #include "syntax/scanner.h"
 
 class SX_CLASS_INFO;
@@ -79,12 +80,33 @@ public:
     void yy_do_action(int r);
 
 private:
+    // Where the automaton goes on after a step that is not a plain shift.
+    enum class resume { enter, reduce, stop };
+
     void begin_parse(const std::string& file_name);  // the state every parse starts from
     void parse();
     void run_automaton();
+    // The error-recovery steps after an error detected in `state`.
+    resume recover(int& state, int& rule);
+    // Pushes the value of the token just shifted (terminal number `symbol`).
+    void push_token_value(int symbol) {
+        switch (sx_tables::yytypes2[symbol]) {
+        case 1: push_any(last_any_value); break;
+        case 2: push_node(last_sx_parse_node_value); break;
+        default: abort();
+        }
+    }
     void yy_do_error_action(int state);
-    void push_node(SX_PARSE_NODE* value);
-    void push_any(const void* value);
+    void push_node(SX_PARSE_NODE* value) {
+        if (++yyvsp2 >= yyvsc2) grow_node_stack();
+        yyvs2[static_cast<std::size_t>(yyvsp2)] = value;
+    }
+    void push_any(const void* value) {
+        if (++yyvsp1 >= yyvsc1) grow_any_stack();
+        yyvs1[static_cast<std::size_t>(yyvsp1)] = value;
+    }
+    void grow_node_stack();
+    void grow_any_stack();
     void yy_push_last_value(int symbol);
     void yy_push_error_value();
     void yy_pop_last_value(int state);

@@ -20,6 +20,9 @@ struct SX_SCANNER_STATE {
     std::size_t input_capacity = 0;
     std::size_t input_length = 0;
     bool nul_ended = false;  // a NUL outside a string ended the input
+#ifndef NDEBUG
+    bool lines_uncounted = false;  // the last match held a line feed that no rule counted
+#endif
 
     // Position of the next unread character.
     int next_line = 1;
@@ -55,23 +58,37 @@ struct SX_SCANNER_ACTIONS {
     }
 
     // A match begins: it takes the position of the next unread character,
-    // which then moves over the matched text.
-    static void begin_match(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+    // which then moves over the matched text as over a line's characters.
+    static void begin_match(SX_EIFFEL_SCANNER& s, [[maybe_unused]] const char* text, int length) {
         SX_SCANNER_STATE& st = *s.state_;
+#ifndef NDEBUG
+        check_invariant(!st.lines_uncounted, "SX_EIFFEL_SCANNER.begin_match", "line_feeds_counted");
+        st.lines_uncounted = std::memchr(text, '\n', static_cast<std::size_t>(length)) != nullptr;
+#endif
         s.line_ = st.next_line;
         s.column_ = st.next_column;
-        // Matches are short: a plain loop beats a library search here.
-        const char* after_newline = nullptr;
-        for (const char *p = text, *end = text + length; p != end; ++p) {
+        st.next_column += length;
+    }
+
+    // The match may hold line feeds: the next position is after the last.
+    static void count_lines(SX_EIFFEL_SCANNER& s, const char* text, int length) {
+        SX_SCANNER_STATE& st = *s.state_;
+        const char* end = text + length;
+        const char* last = end;
+        int lines = 0;
+        for (const char* p = text; p != end; ++p) {
             if (*p == '\n') {
-                ++st.next_line;
-                after_newline = p + 1;
+                ++lines;
+                last = p;
             }
         }
-        if (after_newline != nullptr)
-            st.next_column = 1 + static_cast<int>(text + length - after_newline);
-        else
-            st.next_column += length;
+        if (lines > 0) {
+            st.next_line = s.line_ + lines;
+            st.next_column = 1 + static_cast<int>(end - last - 1);
+        }
+#ifndef NDEBUG
+        st.lines_uncounted = false;
+#endif
     }
 
     static void end_of_input(SX_EIFFEL_SCANNER& s) {
@@ -303,6 +320,9 @@ void SX_EIFFEL_SCANNER::read_token() {
         return;
     }
     last_token_ = sx_eiffel_lex(state_->lexer);
+#ifndef NDEBUG
+    check_invariant(!state_->lines_uncounted, "SX_EIFFEL_SCANNER.read_token", "line_feeds_counted");
+#endif
 }
 
 int SX_EIFFEL_SCANNER::start_condition() const {
