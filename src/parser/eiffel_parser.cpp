@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "model/class_info.h"
+#include "parser/actions/action_frame.h"
 #include "parser/parse_tables.h"
 #include "support/contract.h"
 
@@ -60,7 +61,7 @@ std::size_t read_fully(int fd, char* into, std::size_t length) {
 
 }  // namespace
 
-SX_EIFFEL_PARSER::SX_EIFFEL_PARSER() : yyss(state_stack_step) {}
+SX_EIFFEL_PARSER::SX_EIFFEL_PARSER() : yyss(state_stack_step), dispatch_(sx_dispatch()) {}
 
 SX_EIFFEL_PARSER::~SX_EIFFEL_PARSER() {
     // The tree is complete: what its arena did not use goes back to the pool,
@@ -202,6 +203,43 @@ void SX_EIFFEL_PARSER::parse() {
     yy_clear_value_stacks();
 }
 
+void SX_EIFFEL_PARSER::yy_do_action(int r) {
+    if (r < 1 || r > sx_tables::yyNrules) {
+        // Unreachable with correct tables; the file must not count as parsed.
+        report_error("no grammar action for production " + std::to_string(r));
+        abort();
+        return;
+    }
+    reduce(r);
+}
+
+inline void SX_EIFFEL_PARSER::reduce(int r) {
+    const SX_PRODUCTION_SHAPE& shape = sx_production_shapes[r];
+    SX_PARSE_NODE* result;
+    int passes = dispatch_.passes[r];
+    if (passes >= 0) {
+        result = yyvs2[static_cast<std::size_t>(yyvsp2 - passes)];
+    } else if (passes == -1) {
+        result = nullptr;
+    } else {
+        SX_ACTION_FRAME frame{*this, r, shape, yyvs2.data(), yyvsp2};
+        result = dispatch_.action[r](frame);
+        if (yy_parsing_status != yyContinue) return;
+    }
+    // The epilogue: the right-hand side's values go, the result comes.
+    int nodes = shape.nodes;
+    yyssp -= shape.length;
+    yyvsp1 -= shape.length - nodes;
+    if (r == 24 || r == 25) {  // Semicolons: its value, always void, is of kind 1
+        ++yyvsp1;
+        yyvs1[static_cast<std::size_t>(yyvsp1)] = nullptr;
+        return;
+    }
+    yyvsp2 = yyvsp2 - nodes + 1;
+    if (yyvsp2 >= yyvsc2) grow_node_stack();
+    yyvs2[static_cast<std::size_t>(yyvsp2)] = result;
+}
+
 void SX_EIFFEL_PARSER::run_automaton() {
     using namespace sx_tables;
 
@@ -268,7 +306,7 @@ void SX_EIFFEL_PARSER::run_automaton() {
         }
         // Reduce by `rule`: its action, then the goto from the state it uncovers.
         if (record_reductions) reductions.push_back(rule);
-        yy_do_action(rule);
+        reduce(rule);
         if (yy_parsing_status != yyContinue) {
             if (yy_parsing_status != yyErrorRequested) return;
             yy_parsing_status = yyContinue;

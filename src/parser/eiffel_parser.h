@@ -11,6 +11,7 @@
 #include "syntax/scanner.h"
 
 class SX_CLASS_INFO;
+struct SX_DISPATCH;
 
 // One object per class file is both scanner and parser. The automaton's tables
 // are generated at build time from eiffel.y (see parse_tables.h); the engine
@@ -113,6 +114,10 @@ private:
     void yy_init_value_stacks();
     void yy_clear_value_stacks();
 
-    std::string file_name_;  // name of the file being parsed, empty for none
-    bool has_file_ = false;  // the input comes from a file
+    // The reduction by production r: its action, then the frame's epilogue.
+    void reduce(int r);
+
+    const SX_DISPATCH& dispatch_;  // the grammar actions
+    std::string file_name_;        // name of the file being parsed, empty for none
+    bool has_file_ = false;        // the input comes from a file
 };

@@ -106,12 +106,8 @@ SX_TREE_TEXT* SX_PARSE_ARENA::new_string(std::string_view text) {
 
 // ---------------------------------------------------------------- SX_TREE_TEXT
 
-SX_TREE_TEXT* SX_TREE_TEXT::make(SX_PARSE_ARENA& arena, std::string_view text) {
-    if (text.size() > max_length) throw std::length_error("SX_TREE_TEXT: text too long");
-    auto* result = new (arena.allocate(4 + round4(std::max<std::size_t>(text.size(), 4)))) SX_TREE_TEXT();
-    result->head_ = static_cast<std::uint32_t>(text.size());
-    if (!text.empty()) std::memcpy(result->chars(), text.data(), text.size());
-    return result;
+void SX_TREE_TEXT::too_long() {
+    throw std::length_error("SX_TREE_TEXT: text too long");
 }
 
 SX_TREE_TEXT* SX_TREE_TEXT::make_with_room(SX_PARSE_ARENA& arena, std::string_view text, std::size_t capacity) {
@@ -128,7 +124,7 @@ void SX_TREE_TEXT::append(SX_PARSE_ARENA& arena, std::string_view more) {
     SX_TREE_TEXT* t = live();
     std::size_t length = t->head_ & length_mask;
     std::size_t grown = length + more.size();
-    if (grown > max_length) throw std::length_error("SX_TREE_TEXT: text too long");
+    if (grown > max_length) too_long();
     bool fits;
     if (t->head_ & has_capacity) {
         fits = grown <= t->words()[0];

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <new>
 #include <deque>
 #include <iosfwd>
 #include <memory_resource>
@@ -125,7 +128,19 @@ public:
     static constexpr std::size_t max_length = (std::size_t{1} << 30) - 1;
 
     // A new text holding a copy of `text`.
-    static SX_TREE_TEXT* make(SX_PARSE_ARENA& arena, std::string_view text);
+    static SX_TREE_TEXT* make(SX_PARSE_ARENA& arena, std::string_view text) {
+        if (text.size() > max_length) too_long();
+        return make_at(arena.allocate(bytes_for(text.size())), text);
+    }
+    // Bytes a new text of `length` characters takes.
+    static std::size_t bytes_for(std::size_t length) { return 4 + ((std::max<std::size_t>(length, 4) + 3) & ~std::size_t{3}); }
+    // A new text in storage of bytes_for (text.size ()); requires text.size () <= max_length.
+    static SX_TREE_TEXT* make_at(void* storage, std::string_view text) {
+        auto* result = new (storage) SX_TREE_TEXT();
+        result->head_ = static_cast<std::uint32_t>(text.size());
+        if (!text.empty()) std::memcpy(result->chars(), text.data(), text.size());
+        return result;
+    }
 
     std::string_view view() const {
         const SX_TREE_TEXT* t = live();
@@ -148,6 +163,7 @@ private:
     static constexpr std::uint32_t moved = 1u << 31;         // the next word is the new place
 
     SX_TREE_TEXT() = default;
+    [[noreturn]] static void too_long();
     static SX_TREE_TEXT* make_with_room(SX_PARSE_ARENA& arena, std::string_view text, std::size_t capacity);
     const std::uint32_t* words() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
     std::uint32_t* words() { return reinterpret_cast<std::uint32_t*>(this + 1); }

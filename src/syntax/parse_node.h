@@ -94,6 +94,8 @@ public:
     // Leaf: value is the text form of the token's value, or none (void).
     static SX_PARSE_NODE* leaf(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                int column);
+    // As leaf with a value: the node and its text made in one piece.
+    static SX_PARSE_NODE* text_leaf(SX_PARSE_ARENA& arena, int nt, std::string_view value, int line, int column);
     // As leaf, marked as keyword.
     static SX_PARSE_NODE* keyword(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                   int column);
@@ -193,5 +195,18 @@ inline SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt,
     node->head_ = static_cast<std::uint32_t>(nt) | array_follows;
     node->line_ = line;
     SX_NODE_ARRAY::make_at(node + 1, children);
+    return node;
+}
+
+inline SX_PARSE_NODE* SX_PARSE_NODE::text_leaf(SX_PARSE_ARENA& arena, int nt, std::string_view value, int line,
+                                               int column) {
+    if (nt < 0 || nt > static_cast<int>(type_mask) || line <= 0 || column < 0 || column > max_narrow_column ||
+        value.size() > SX_TREE_TEXT::max_length)
+        return leaf(arena, nt, value, line, column);  // the general way, with its contracts
+    void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_TREE_TEXT::bytes_for(value.size()));
+    auto* node = new (storage) SX_PARSE_NODE();
+    node->head_ = static_cast<std::uint32_t>(nt) | (static_cast<std::uint32_t>(column) << column_shift);
+    node->line_ = line;
+    node->payload_ = sx_ref(SX_TREE_TEXT::make_at(node + 1, value));
     return node;
 }

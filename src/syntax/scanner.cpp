@@ -98,8 +98,8 @@ struct SX_SCANNER_ACTIONS {
 
     // The token's leaf at the match's position.
     static int leaf(SX_EIFFEL_SCANNER& s, int token, int nt, const char* text, int length) {
-        s.last_sx_parse_node_value =
-            s.newleaf(nt, std::string_view(text, static_cast<std::size_t>(length)), s.line_, s.column_);
+        s.last_sx_parse_node_value = SX_PARSE_NODE::text_leaf(
+            *s.arena_, nt, std::string_view(text, static_cast<std::size_t>(length)), s.line_, s.column_);
         return token;
     }
 
@@ -114,7 +114,8 @@ struct SX_SCANNER_ACTIONS {
     }
 
     static int comment_token(SX_EIFFEL_SCANNER& s, const char* text, int length) {
-        s.last_sx_parse_node_value = s.newleaf(TK::E_COMMENT, comment_text(text, length), s.line_, s.column_);
+        s.last_sx_parse_node_value =
+            SX_PARSE_NODE::text_leaf(*s.arena_, TK::E_COMMENT, comment_text(text, length), s.line_, s.column_);
         return TK::E_COMMENT;
     }
 
@@ -340,6 +341,7 @@ SX_PARSE_NODE* SX_EIFFEL_SCANNER::newnode(int nt, SX_NODE_ARRAY* children, int l
 }
 
 SX_PARSE_NODE* SX_EIFFEL_SCANNER::newleaf(int nt, std::optional<std::string_view> value, int l, int c) {
+    if (value) return SX_PARSE_NODE::text_leaf(*arena_, nt, *value, l, c);
     return SX_PARSE_NODE::leaf(*arena_, nt, value, l, c);
 }
 
@@ -351,8 +353,8 @@ SX_PARSE_NODE* SX_EIFFEL_SCANNER::newkeyword(int code) {
         return all;
     }();
     if (code >= 0 && code <= last_named_token)
-        return SX_PARSE_NODE::leaf(*arena_, code, names[static_cast<std::size_t>(code)], line_, column_);
-    return SX_PARSE_NODE::leaf(*arena_, code, token_name(code), line_, column_);
+        return SX_PARSE_NODE::text_leaf(*arena_, code, names[static_cast<std::size_t>(code)], line_, column_);
+    return SX_PARSE_NODE::text_leaf(*arena_, code, token_name(code), line_, column_);
 }
 
 SX_NODE_ARRAY* SX_EIFFEL_SCANNER::newarray(std::initializer_list<SX_PARSE_NODE*> items) {

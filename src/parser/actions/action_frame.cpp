@@ -1,4 +1,4 @@
-// Dispatch of the grammar actions and the epilogue shared by all productions.
+// The grammar actions' dispatch table and the shapes of the productions.
 #include "parser/actions/action_frame.h"
 
 #include <array>
@@ -10,7 +10,6 @@
 namespace {
 
 constexpr int production_count = 399;
-constexpr int value_stack_step = 10;
 
 // The value-kind string of production r's right-hand side: '1' for a symbol
 // without a node, '2' for a node-valued one.
@@ -38,19 +37,11 @@ std::array<SX_PRODUCTION_SHAPE, production_count + 1> make_shapes() {
     return t;
 }
 
-using action_table = std::array<SX_ACTION, production_count + 1>;
-
-const action_table& actions() {
-    static const action_table table = [] {
-        action_table t{};
-        sx_install_class_actions(t.data());
-        sx_install_feature_actions(t.data());
-        sx_install_instruction_actions(t.data());
-        for (int r = 1; r <= production_count; ++r)
-            check_invariant(t[r] != nullptr, "SX_EIFFEL_PARSER.yy_do_action", "every_production_has_an_action");
-        return t;
-    }();
-    return table;
+template <int K>
+void note_pass(SX_DISPATCH& d, int r) {
+    if (d.action[r] != &sx_action_shapes::pass<K>) return;
+    signed char later = sx_production_shapes[r].later[K - 1];
+    if (K <= sx_production_shapes[r].length && later >= 0) d.passes[r] = later;
 }
 
 }  // namespace
@@ -58,33 +49,21 @@ const action_table& actions() {
 // The tables it reads are constants, so this is ready before main runs.
 const std::array<SX_PRODUCTION_SHAPE, production_count + 1> sx_production_shapes = make_shapes();
 
-void SX_EIFFEL_PARSER::yy_do_action(int r) {
-    if (r < 1 || r > production_count) {
-        // Unreachable with correct tables; the file must not count as parsed.
-        report_error("no grammar action for production " + std::to_string(r));
-        abort();
-        return;
-    }
-    SX_ACTION_FRAME frame{*this, r};
-    SX_PARSE_NODE* result = actions()[r](frame);
-    if (yy_parsing_status != yyContinue) return;
-
-    const SX_PRODUCTION_SHAPE& shape = sx_production_shapes[r];
-    int length = shape.length;
-    int nodes = shape.nodes;
-    int others = length - nodes;
-
-    yyssp -= length;
-    yyvsp1 -= others;
-    if (r == 24 || r == 25) {  // Semicolons: its value, always void, is of kind 1
-        ++yyvsp1;
-        yyvs1[yyvsp1] = nullptr;
-        return;
-    }
-    yyvsp2 = yyvsp2 - nodes + 1;
-    if (nodes == 0 && yyvsp2 >= yyvsc2) {
-        yyvsc2 += value_stack_step;
-        yyvs2.resize(yyvsc2);
-    }
-    yyvs2[yyvsp2] = result;
+const SX_DISPATCH& sx_dispatch() {
+    static const SX_DISPATCH table = [] {
+        SX_DISPATCH d{};
+        sx_install_class_actions(d.action.data());
+        sx_install_feature_actions(d.action.data());
+        sx_install_instruction_actions(d.action.data());
+        for (int r = 1; r <= production_count; ++r) {
+            check_invariant(d.action[r] != nullptr, "SX_EIFFEL_PARSER.yy_do_action", "every_production_has_an_action");
+            d.passes[r] = d.action[r] == &sx_action_shapes::yields_void ? -1 : -2;
+            note_pass<1>(d, r);
+            note_pass<2>(d, r);
+            note_pass<3>(d, r);
+            note_pass<4>(d, r);
+        }
+        return d;
+    }();
+    return table;
 }

@@ -8,6 +8,8 @@
 #include "parser/eiffel_parser.h"
 #include "support/contract.h"
 
+struct SX_ACTION_FRAME;
+
 // What the frame needs of a production, worked out once from the tables.
 struct SX_PRODUCTION_SHAPE {
     static constexpr int max_length = 16;  // no production has more right-hand symbols
@@ -22,20 +24,32 @@ extern const std::array<SX_PRODUCTION_SHAPE, 400> sx_production_shapes;  // by p
 // may be read. The action returns its node result (void for none); the frame's
 // epilogue (in yy_do_action) pops the operands and pushes that result.
 struct SX_ACTION_FRAME {
-    SX_EIFFEL_PARSER& p;  // the parser, which is also the scanner
-    int rule;             // production number, 1..399
+    SX_EIFFEL_PARSER& p;                // the parser, which is also the scanner
+    int rule;                           // production number, 1..399
+    const SX_PRODUCTION_SHAPE& shape;   // sx_production_shapes[rule]
+    SX_PARSE_NODE* const* node_stack;   // the parser's node stack, as the action begins
+    int node_top;                       // index of its top entry
 
     // $k: requires 1 <= k <= length and the k-th symbol node-valued.
     SX_PARSE_NODE* operator[](int k) const {
-        const SX_PRODUCTION_SHAPE& shape = sx_production_shapes[rule];
         require(k >= 1 && k <= shape.length, "SX_ACTION_FRAME.item", "valid_position");
         int later = shape.later[k - 1];
         require(later >= 0, "SX_ACTION_FRAME.item", "node_valued");
-        return p.yyvs2[p.yyvsp2 - later];
+        return node_stack[node_top - later];
     }
 };
 
 using SX_ACTION = SX_PARSE_NODE* (*)(SX_ACTION_FRAME&);
+
+// The action of each production, and whether the engine may do without
+// calling it: an action that only passes $K on, or only gives void, needs no
+// frame (neither has a side effect, and $K is node-valued by construction).
+struct SX_DISPATCH {
+    std::array<SX_ACTION, 400> action;        // by production number
+    std::array<signed char, 400> passes;      // later of the $K passed on; -1 void; -2 call the action
+};
+// Made on first use; checks that every production has its action.
+const SX_DISPATCH& sx_dispatch();
 
 // Each group of actions installs its productions into the dispatch table,
 // indexed by production number; together they cover 1..399, which the
@@ -49,6 +63,11 @@ namespace sx_action_shapes {
 
 using N = SX_PARSE_NODE;
 using F = SX_ACTION_FRAME;
+
+// The arena of the tree being built.
+inline SX_PARSE_ARENA& home(F& f) {
+    return *f.p.arena();
+}
 
 // No value: (empty) productions and the like.
 inline N* yields_void(F&) {
@@ -76,7 +95,7 @@ inline N* mark(F& f, N* target, std::string_view text) {
 // is void (a list the source begins with a separator).
 inline N* append_or_start(F& f, int nt, N* list, N* item) {
     if (list == nullptr) return node(f, nt, {item}, item->line());
-    list->addchild(item);
+    list->addchild(home(f), item);
     return list;
 }
 

@@ -15,7 +15,7 @@ SX_PARSE_NODE* a2(F& f) {
     if (list == nullptr) {
         list = f.p.newnode(NT::NT_CLASS_DECLARATION_LIST, {f[2]}, f[2]->line());
     } else {
-        list->addchild(f[2]);
+        list->addchild(home(f), f[2]);
     }
     f.p.final_value = list;
     return list;
@@ -72,7 +72,7 @@ SX_PARSE_NODE* a29(F& f) {
 // 384..389  Manifest_constant: Manifest_type_opt <constant> — the type goes under the constant.
 SX_PARSE_NODE* a384(F& f) {
     SX_PARSE_NODE* constant = f[2];
-    if (SX_PARSE_NODE* type = f[1]) constant->addchild(type);
+    if (SX_PARSE_NODE* type = f[1]) constant->addchild(home(f), type);
     return constant;
 }
 

@@ -26,7 +26,7 @@ N* start_list(F& f) {
 template <int L, int K>
 N* append(F& f) {
     N* list = f[L];
-    list->addchild(f[K]);
+    list->addchild(home(f), f[K]);
     return list;
 }
 
@@ -113,8 +113,8 @@ N* a58(F& f) {
 
 N* a59(F& f) {
     N* list = f[1];
-    list->addchild(f[3]);
-    list->addchild(f[5]);
+    list->addchild(home(f), f[3]);
+    list->addchild(home(f), f[5]);
     return list;
 }
 
@@ -342,7 +342,7 @@ SX_NODE_ARRAY* SX_EIFFEL_PARSER::create_feature_list(SX_PARSE_NODE* declarations
     for (int i = result->lower(), upper = result->upper(); i <= upper; ++i) {
         SX_PARSE_NODE* feature = source->item(i);
         result->put(feature, i);
-        feature->addchild(clients);
+        feature->addchild(*arena(), clients);
         feature->set_comment(declarations->comment());
     }
     return result;

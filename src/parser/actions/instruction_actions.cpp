@@ -29,11 +29,11 @@ N* a188(F& f) {  // Invariant_action: comments after `invariant` are dropped
 }
 N* a192(F& f) { return node(f, P::NT_ASSERTION_LIST, {f[1]}, f[1]->line()); }
 N* a193(F& f) {
-    f[1]->addchild(f[2]);
+    f[1]->addchild(home(f), f[2]);
     return f[1];
 }
 N* a194(F& f) {
-    f[1]->addchild(f[3]);
+    f[1]->addchild(home(f), f[3]);
     return f[1];
 }
 
@@ -127,8 +127,8 @@ N* a257(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], nullptr, f[6]}, f[2]-
 N* a258(F& f) { return node(f, P::NT_IF_INST, {f[2], f[4], f[5], f[7]}, f[2]->line()); }
 N* a259(F& f) { return node(f, P::NT_ELSEIF_LIST, {f[2], f[4]}, f[2]->line()); }
 N* append_pair35(F& f) {  // 260, 266: $1 + $3 + $5
-    f[1]->addchild(f[3]);
-    f[1]->addchild(f[5]);
+    f[1]->addchild(home(f), f[3]);
+    f[1]->addchild(home(f), f[5]);
     return f[1];
 }
 N* a261(F& f) { return node(f, P::NT_INSPECT_INST, {f[2], f[3], nullptr}, f[2]->line()); }
@@ -192,8 +192,8 @@ N* a302(F& f) { return node(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[
 N* a303(F& f) { return node(f, P::NT_CALL, {keyword(f, P::E_PRECURSOR), f[3], f[5], f[7]}, f[3]->line()); }
 N* a304(F& f) { return node(f, P::NT_CALL_CHAIN, {f[1], f[2]}, f[1]->line()); }
 N* a305(F& f) {
-    f[1]->addchild(f[3]);
-    f[1]->addchild(f[4]);
+    f[1]->addchild(home(f), f[3]);
+    f[1]->addchild(home(f), f[4]);
     return f[1];
 }
 N* a309(F& f) { return keyword(f, P::E_RESULT); }
@@ -211,7 +211,7 @@ N* expr_keyword(F& f) {  // 311, 312
 N* a313(F& f) {  // Manifest_type_opt constant (313-318)
     N* constant = f[2];
     N* result = expr(f, {constant}, constant->line());
-    if (f[1] != nullptr) constant->addchild(f[1]);
+    if (f[1] != nullptr) constant->addchild(home(f), f[1]);
     return result;
 }
 template <int Code>
