@@ -47,7 +47,7 @@ using SX_ARRAY_OR_VOID = SX_ARRAY<T>*;
 // and to each other by address. Those made in an arena are never destroyed;
 // the arena's memory goes at once, so they must own nothing else (what they
 // make later, like a printed form, the arena keeps).
-class SX_BASE_INFO : public SX_NODE_TYPE, public SX_EIFFEL_TOKENS {
+class SX_BASE_INFO : public SX_NODE_TYPE, public SX_EIFFEL_TOKEN_CODES {
 public:
     SX_BASE_INFO(const SX_BASE_INFO&) = delete;
     SX_BASE_INFO& operator=(const SX_BASE_INFO&) = delete;

@@ -39,7 +39,7 @@ std::string character_name(int code) {
 
 }  // namespace
 
-std::string SX_EIFFEL_TOKENS::token_name(int a_token) {
+std::string SX_EIFFEL_TOKEN_CODES::token_name(int a_token) {
     std::string result;
     if (a_token == -1) {
         result = "Error token";

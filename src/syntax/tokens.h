@@ -11,7 +11,7 @@ class SX_PARSE_NODE;
 //
 // WARNING: the named codes must agree with the %token declarations of
 // src/parser/eiffel.y; the table generator checks every one of them.
-struct SX_EIFFEL_TOKENS {
+struct SX_EIFFEL_TOKEN_CODES {
     static constexpr int E_CHARACTER = 258;
     static constexpr int E_INTEGER = 259;
     static constexpr int E_REAL = 260;
@@ -132,7 +132,12 @@ struct SX_EIFFEL_TOKENS {
 
     // The printable name of any code; never fails, always a new string.
     static std::string token_name(int a_token);
+};
 
+// The vocabulary with the values of the last tokens, which a scanner hands
+// its parser. Classes that only need the codes (the descriptions, of which a
+// load makes millions) inherit SX_EIFFEL_TOKEN_CODES and carry no values.
+struct SX_EIFFEL_TOKENS : SX_EIFFEL_TOKEN_CODES {
     // Value of the last token with value kind "any object": never written.
     const void* last_any_value = nullptr;
     // Leaf of the last token of value kind node (codes 258..268); never cleared.
