@@ -19,8 +19,9 @@ SX_MEMORY_POOL& SX_MEMORY_POOL::instance() {
 }
 
 SX_MEMORY_POOL::SX_MEMORY_POOL() {
-    // Reserved without access, so that nothing is charged until committed;
-    // aligned on huge pages.
+    // Reserved without access, so that nothing is charged until committed.
+    // Pages are the system's small ones: huge pages cut the faults but their
+    // first touch costs from a fraction to several times as much, run by run.
     void* reserved = ::mmap(nullptr, range_bytes + huge_page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
                             -1, 0);
     if (reserved == MAP_FAILED) throw std::bad_alloc();
@@ -37,7 +38,6 @@ void SX_MEMORY_POOL::commit_up_to(std::byte* end) {
     bytes = (bytes + commit_step - 1) / commit_step * commit_step;
     if (committed_ + bytes > base_ + range_bytes) bytes = static_cast<std::size_t>(base_ + range_bytes - committed_);
     if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
-    ::madvise(committed_, bytes, MADV_HUGEPAGE);  // a hint; ignored where huge pages are off
     sx_poison(committed_, bytes);
     committed_ += bytes;
 }

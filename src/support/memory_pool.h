@@ -37,8 +37,8 @@ inline void sx_unpoison(const void* start, std::size_t bytes) {
 // Extents are carved at the frontier, the end of what was ever handed out,
 // or from ranges given back earlier. The owner of the extent at the frontier
 // may keep extending it in place, which is how one file's tree grows without
-// a system call per chunk: pages are committed in large steps, marked for
-// huge pages, and never given back to the system. A tree whose extent ends
+// a system call per chunk: pages are committed in large steps and never
+// given back to the system. A tree whose extent ends
 // at the frontier and is then trimmed or released moves the frontier back, so
 // the next file continues on the very same pages and no page is left as slack.
 //
