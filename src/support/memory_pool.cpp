@@ -3,6 +3,7 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -28,6 +29,7 @@ SX_MEMORY_POOL::SX_MEMORY_POOL() {
     auto address = reinterpret_cast<std::uintptr_t>(reserved);
     base_ = reinterpret_cast<std::byte*>((address + huge_page - 1) & ~(huge_page - 1));
     committed_ = base_;
+    populated_ = base_;
     frontier_ = base_ + first_free_unit * unit;
 }
 
@@ -40,6 +42,15 @@ void SX_MEMORY_POOL::commit_up_to(std::byte* end) {
     if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
     sx_poison(committed_, bytes);
     committed_ += bytes;
+}
+
+void SX_MEMORY_POOL::populate_up_to(std::byte* end) {
+    if (end <= populated_) return;
+    // One call makes a batch of pages present, instead of a fault for each
+    // page on its first touch; where the system cannot, the faults remain.
+    std::byte* to = std::min(populated_ + std::max<std::size_t>(populate_step, end - populated_), committed_);
+    if (to > populated_) ::madvise(populated_, static_cast<std::size_t>(to - populated_), MADV_POPULATE_WRITE);
+    populated_ = to;
 }
 
 SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* owner) {
@@ -59,6 +70,7 @@ SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* ow
         commit_up_to(frontier_ + bytes);
         extent = {frontier_, bytes};
         frontier_ += bytes;
+        populate_up_to(frontier_);
     }
     owners_.emplace(extent.start, OWNED{extent.end(), owner});
     return extent;
@@ -70,6 +82,7 @@ bool SX_MEMORY_POOL::extend(EXTENT& extent, std::size_t bytes) {
     if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw std::bad_alloc();
     commit_up_to(frontier_ + bytes);
     frontier_ += bytes;
+    populate_up_to(frontier_);
     extent.size += bytes;
     owners_.at(extent.start).end = extent.end();
     if (last_start_ == extent.start) last_.end = extent.end();

@@ -37,8 +37,8 @@ inline void sx_unpoison(const void* start, std::size_t bytes) {
 // Extents are carved at the frontier, the end of what was ever handed out,
 // or from ranges given back earlier. The owner of the extent at the frontier
 // may keep extending it in place, which is how one file's tree grows without
-// a system call per chunk: pages are committed in large steps and never
-// given back to the system. A tree whose extent ends
+// a system call per chunk: pages are committed in large steps, made present
+// in batches just ahead of use, and never given back to the system. A tree whose extent ends
 // at the frontier and is then trimmed or released moves the frontier back, so
 // the next file continues on the very same pages and no page is left as slack.
 //
@@ -48,6 +48,7 @@ public:
     static constexpr std::size_t unit = 4;                                   // reference granularity
     static constexpr std::size_t range_bytes = std::size_t{1} << 34;         // 16 GB: 2^32 units
     static constexpr std::size_t commit_step = std::size_t{64} << 20;        // pages made usable at a time
+    static constexpr std::size_t populate_step = std::size_t{2} << 20;       // pages made present ahead of use
 
     struct EXTENT {
         std::byte* start = nullptr;
@@ -90,6 +91,7 @@ public:
 private:
     SX_MEMORY_POOL();
     void commit_up_to(std::byte* end);
+    void populate_up_to(std::byte* end);
     void give_back(std::byte* start, std::size_t size);
 
     struct OWNED {
@@ -100,6 +102,7 @@ private:
     static inline std::byte* base_ = nullptr;  // start of the reserved range
     std::byte* frontier_ = nullptr;            // everything from here on was never handed out
     std::byte* committed_ = nullptr;           // pages below this are readable and writable
+    std::byte* populated_ = nullptr;           // pages below this are present
     std::map<std::byte*, std::size_t> free_;   // ranges given back, by start, coalesced
     std::map<std::byte*, OWNED> owners_;       // extents in use, by start
     std::byte* last_start_ = nullptr;          // the extent owner_of found last
