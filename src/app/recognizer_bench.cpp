@@ -1,10 +1,14 @@
 // eiffel-recognizer-bench: the scanner rules and the grammar with no tree, the ceiling for load speed.
 //
-// The automaton generated from syntax/eiffel.l and the parser bison generates
-// from parser/eiffel.y, compiled with rule actions that only return token codes
-// and a parser without actions. Files are read through stdio in blocks, as a
-// plain generated scanner does. It walks a directory as the registry does and
-// reports the figures eiffel-load-bench reports, for side-by-side runs.
+// An automaton flex generates from the rules of syntax/eiffel.l and the parser
+// bison generates from parser/eiffel.y, compiled with rule actions that only
+// return token codes and a parser without actions. Files are read through
+// stdio in blocks, as a generated scanner does by default. It walks a
+// directory as the registry does and reports the figures eiffel-load-bench
+// reports, for side-by-side runs. Built twice (see src/CMakeLists.txt): with
+// flex's default compressed tables (eiffel-recognizer-bench, the plain
+// recognizer) and with the scanner's own full tables
+// (eiffel-recognizer-bench-full).
 #include <dirent.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -77,7 +81,7 @@ struct SX_SCANNER_ACTIONS {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
-#include "syntax/eiffel_lexer.inc"
+#include RECOGNIZER_LEXER
 #pragma GCC diagnostic pop
 #undef INITIAL
 #undef yylex
