@@ -2,6 +2,7 @@
 #include "support/memory_pool.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <new>
@@ -30,6 +31,8 @@ SX_MEMORY_POOL::SX_MEMORY_POOL() {
     base_ = reinterpret_cast<std::byte*>((address + huge_page - 1) & ~(huge_page - 1));
     committed_ = base_;
     populated_ = base_;
+    long page = ::sysconf(_SC_PAGESIZE);
+    page_ = page > 0 ? static_cast<std::size_t>(page) : 4096;
     frontier_ = base_ + first_free_unit * unit;
 }
 
@@ -48,7 +51,9 @@ void SX_MEMORY_POOL::populate_up_to(std::byte* end) {
     if (end <= populated_) return;
     // One call makes a batch of pages present, instead of a fault for each
     // page on its first touch; where the system cannot, the faults remain.
-    std::byte* to = std::min(populated_ + std::max<std::size_t>(populate_step, end - populated_), committed_);
+    std::size_t bytes = std::max<std::size_t>(populate_step, static_cast<std::size_t>(end - populated_));
+    bytes = (bytes + page_ - 1) / page_ * page_;  // populated_ stays on a page boundary
+    std::byte* to = std::min(populated_ + bytes, committed_);
     if (to > populated_) ::madvise(populated_, static_cast<std::size_t>(to - populated_), MADV_POPULATE_WRITE);
     populated_ = to;
 }

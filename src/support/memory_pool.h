@@ -103,6 +103,7 @@ private:
     std::byte* frontier_ = nullptr;            // everything from here on was never handed out
     std::byte* committed_ = nullptr;           // pages below this are readable and writable
     std::byte* populated_ = nullptr;           // pages below this are present
+    std::size_t page_ = 4096;                  // the system's page size
     std::map<std::byte*, std::size_t> free_;   // ranges given back, by start, coalesced
     std::map<std::byte*, OWNED> owners_;       // extents in use, by start
     std::byte* last_start_ = nullptr;          // the extent owner_of found last
