@@ -167,6 +167,50 @@ TEST_F(ParseNode, SharedArrayIsWalkedOncePerPath) {
     EXPECT_EQ(visits, 2);
 }
 
+// A node made in one piece with its array behaves as one given a separate
+// array: the array is shared by an adopter and grows (far) through either,
+// and the node keeps a marker, a comment, or both, with its children.
+TEST_F(ParseNode, NodeMadeWithItsArray) {
+    N* a = ident("a");
+    N* node = N::make(arena, N::NT_EXPRESSION, {a, nullptr}, 4);
+    EXPECT_EQ(node->num_children(), 2);
+    EXPECT_EQ(node->get_child(1), a);
+    EXPECT_EQ(node->get_child(2), nullptr);
+    EXPECT_EQ(node->out(), "NT_EXPRESSION:4");
+    N* adopter = N::make(arena, N::NT_NONE, nullptr, 1);
+    adopter->addchildren(node);
+    EXPECT_EQ(adopter->children(), node->children());
+    for (int i = 0; i < 100; ++i) adopter->addchild(ident("b"));
+    EXPECT_EQ(node->num_children(), 102);
+    EXPECT_EQ(node->children(), adopter->children());
+    node->set_nodevalue(arena.new_string("+"));
+    EXPECT_EQ(node->out(), "NT_EXPRESSION:4 = +");
+    SX_TREE_TEXT* comment = arena.new_string("c");
+    node->set_comment(comment);
+    EXPECT_EQ(node->comment(), comment);
+    EXPECT_EQ(node->nodevalue()->view(), "+");
+    EXPECT_EQ(node->num_children(), 102);
+    node->set_nodevalue(nullptr);
+    EXPECT_EQ(node->nodevalue(), nullptr);
+    EXPECT_EQ(node->get_child(102)->out(), "NT_IDENTIFIER:1:1 = b");
+    N* empty = N::make(arena, N::NT_INST_LIST, {}, 2);
+    EXPECT_EQ(empty->num_children(), 0);
+    ASSERT_NE(empty->children(), nullptr);
+    empty->addchild(a);
+    EXPECT_EQ(empty->get_child(1), a);
+    // Node types and columns beyond the compact fields.
+    N* wide = N::leaf(arena, 100000, "v", 3, 300000);
+    EXPECT_EQ(wide->nodetype(), 100000);
+    EXPECT_EQ(wide->column(), 300000);
+    wide->addchild(a);
+    wide->set_comment(comment);
+    EXPECT_EQ(wide->nodevalue()->view(), "v");
+    EXPECT_EQ(wide->get_child(1), a);
+    EXPECT_EQ(wide->column(), 300000);
+    EXPECT_THROW(N::make(arena, -1, {a}, 1), SX_CONTRACT_VIOLATION);
+    EXPECT_THROW(N::make(arena, 1, {a}, 0), SX_CONTRACT_VIOLATION);
+}
+
 TEST(ParseNodeDepth, HundredThousandDeepChainIsWalkedAndFreed) {
     auto arena = std::make_unique<SX_PARSE_ARENA>();
     N* node = N::leaf(*arena, N::NT_IDENTIFIER, "bottom", 1, 1);
