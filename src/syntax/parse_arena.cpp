@@ -100,6 +100,47 @@ void SX_PARSE_ARENA::give_block(std::uint32_t* block, int log2_slots) {
     sx_poison(block + 1, (std::size_t{4} << log2_slots) - 4);
 }
 
+namespace {
+
+std::size_t side_slot(SX_REF node, std::size_t mask) {
+    return (static_cast<std::size_t>(node) * 0x9E3779B1u >> 7) & mask;
+}
+
+}  // namespace
+
+SX_REF SX_PARSE_ARENA::side_annex(SX_REF node) const {
+    if (side_.empty()) return 0;
+    std::size_t mask = side_.size() - 1;
+    for (std::size_t i = side_slot(node, mask);; i = (i + 1) & mask) {
+        std::uint64_t entry = side_[i];
+        if (entry == 0) return 0;
+        if (static_cast<SX_REF>(entry >> 32) == node) return static_cast<SX_REF>(entry);
+    }
+}
+
+void SX_PARSE_ARENA::set_side_annex(SX_REF node, SX_REF annex) {
+    if (2 * (side_count_ + 1) > side_.size()) {
+        std::vector<std::uint64_t> old(std::max<std::size_t>(64, 2 * side_.size()), 0);
+        old.swap(side_);
+        side_count_ = 0;
+        for (std::uint64_t entry : old)
+            if (entry != 0) set_side_annex(static_cast<SX_REF>(entry >> 32), static_cast<SX_REF>(entry));
+    }
+    std::size_t mask = side_.size() - 1;
+    std::uint64_t entry = std::uint64_t{node} << 32 | annex;
+    for (std::size_t i = side_slot(node, mask);; i = (i + 1) & mask) {
+        if (side_[i] == 0) {
+            side_[i] = entry;
+            ++side_count_;
+            return;
+        }
+        if (static_cast<SX_REF>(side_[i] >> 32) == node) {
+            side_[i] = entry;
+            return;
+        }
+    }
+}
+
 SX_TREE_TEXT* SX_PARSE_ARENA::new_string(std::string_view text) {
     return SX_TREE_TEXT::make(*this, text);
 }

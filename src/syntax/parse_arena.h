@@ -83,6 +83,11 @@ public:
     // keep; giving memory back does nothing.
     std::pmr::memory_resource* resource() { return &resource_; }
 
+    // Annexes of the nodes that have no word to hold one (see SX_PARSE_NODE),
+    // by node reference; 0 for none.
+    SX_REF side_annex(SX_REF node) const;
+    void set_side_annex(SX_REF node, SX_REF annex);
+
     // A new text of the tree, holding a copy of `text`.
     SX_TREE_TEXT* new_string(std::string_view text);
 
@@ -104,6 +109,8 @@ private:
     std::size_t expected_ = 0;                      // size hint for the first extent
     SX_REF free_blocks_[32] = {};                   // by log2 of the slot count, linked through slot 0
     std::deque<std::string> kept_;
+    std::vector<std::uint64_t> side_;               // open addressing: node << 32 | annex, 0 free
+    std::size_t side_count_ = 0;
 
     struct RESOURCE : std::pmr::memory_resource {
         explicit RESOURCE(SX_PARSE_ARENA& owner) : arena(owner) {}

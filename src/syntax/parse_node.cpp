@@ -57,11 +57,10 @@ void SX_NODE_ARRAY::extend(SX_PARSE_ARENA& arena, SX_PARSE_NODE* node) {
 
 // ---------------------------------------------------------------- SX_PARSE_NODE
 
-static_assert(sizeof(SX_PARSE_NODE) == 12, "a node is meant to take 12 bytes");
-
 SX_PARSE_NODE* SX_PARSE_NODE::create(SX_PARSE_ARENA& arena, int nt, int line, int column) {
-    auto* node = new (arena.allocate(sizeof(SX_PARSE_NODE))) SX_PARSE_NODE();
+    auto* node = new (arena.allocate(sizeof(SX_PARSE_NODE) + 4)) SX_PARSE_NODE();
     node->line_ = line;
+    node->words()[0] = 0;
     if (nt <= static_cast<int>(type_mask) && column <= max_narrow_column) {
         node->head_ = static_cast<std::uint32_t>(nt) | (static_cast<std::uint32_t>(column) << column_shift);
     } else {
@@ -73,16 +72,17 @@ SX_PARSE_NODE* SX_PARSE_NODE::create(SX_PARSE_ARENA& arena, int nt, int line, in
     return node;
 }
 
-SX_PARSE_NODE::ANNEX* SX_PARSE_NODE::make_annex(SX_PARSE_ARENA& arena) {
+SX_PARSE_NODE::ANNEX* SX_PARSE_NODE::make_annex(SX_PARSE_ARENA& home) {
     if (head_ & has_annex) return annex();
-    auto* added = new (arena.allocate(sizeof(ANNEX))) ANNEX{};
-    if (head_ & has_children)
-        added->children = payload_;
-    else
-        added->value = payload_;
+    auto* added = new (home.allocate(sizeof(ANNEX))) ANNEX{};
+    added->children = sx_ref(children());
+    added->value = sx_ref(nodevalue());
     added->nodetype = static_cast<int>(head_ & type_mask);
     added->column = static_cast<int>(head_ >> column_shift);
-    payload_ = sx_ref(added);
+    if (has_word())
+        words()[0] = sx_ref(added);
+    else
+        home.set_side_annex(sx_ref(this), sx_ref(added));
     head_ = (head_ & ~has_children) | has_annex;
     return added;
 }
@@ -91,7 +91,7 @@ SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY*
     require(nt >= 0, "SX_PARSE_NODE.make");
     require(line > 0, "SX_PARSE_NODE.make");
     SX_PARSE_NODE* node = create(arena, nt, line, 0);
-    if (children != nullptr) node->set_children(children);
+    if (children != nullptr) node->set_children(arena, children);
     return node;
 }
 
@@ -99,13 +99,7 @@ SX_PARSE_NODE* SX_PARSE_NODE::leaf(SX_PARSE_ARENA& arena, int nt, std::optional<
                                    int column) {
     require(nt >= 0 && line > 0 && column >= 0, "SX_PARSE_NODE.leaf");
     SX_PARSE_NODE* node = create(arena, nt, line, column);
-    if (value) {
-        SX_REF text = sx_ref(SX_TREE_TEXT::make(arena, *value));
-        if (node->head_ & has_annex)
-            node->annex()->value = text;
-        else
-            node->payload_ = text;
-    }
+    if (value) node->set_nodevalue(SX_TREE_TEXT::make(arena, *value));
     return node;
 }
 
@@ -119,16 +113,14 @@ SX_PARSE_NODE* SX_PARSE_NODE::keyword(SX_PARSE_ARENA& arena, int nt, std::option
     return node;
 }
 
-void SX_PARSE_NODE::set_children(SX_NODE_ARRAY* array) {
-    check_invariant(!(head_ & array_follows), "SX_PARSE_NODE.set_children", "no_array_yet");
-    if (head_ & has_annex) {
-        annex()->children = sx_ref(array);
-    } else if (payload_ == 0 || (head_ & has_children)) {
-        payload_ = sx_ref(array);
+void SX_PARSE_NODE::set_children(SX_PARSE_ARENA& home, SX_NODE_ARRAY* array) {
+    check_invariant(children() == nullptr, "SX_PARSE_NODE.set_children", "no_array_yet");
+    if (!(head_ & has_annex) && (head_ & form_mask) == with_word && words()[0] == 0) {
+        words()[0] = sx_ref(array);
         head_ |= has_children;
-    } else {
-        make_annex(arena())->children = sx_ref(array);
+        return;
     }
+    make_annex(home)->children = sx_ref(array);
 }
 
 SX_PARSE_NODE* SX_PARSE_NODE::get_child(int index) const {
@@ -174,14 +166,14 @@ void SX_PARSE_NODE::addchild(SX_PARSE_ARENA& home, SX_PARSE_NODE* node) {
         array->extend(home, node);
         return;
     }
-    set_children(SX_NODE_ARRAY::make(home, {node}));
+    set_children(home, SX_NODE_ARRAY::make(home, {node}));
 }
 
 void SX_PARSE_NODE::addchildren(SX_PARSE_NODE* other) {
     if (other == nullptr || other->children() == nullptr) return;
     SX_NODE_ARRAY* mine = children();
     if (mine == nullptr) {
-        set_children(other->children());
+        set_children(arena(), other->children());
         ensure(children() == other->children(), "SX_PARSE_NODE.addchildren");
         return;
     }
@@ -193,13 +185,25 @@ void SX_PARSE_NODE::addchildren(SX_PARSE_NODE* other) {
 }
 
 void SX_PARSE_NODE::set_nodevalue(SX_TREE_TEXT* value) {
-    if (head_ & has_annex) {
+    std::uint32_t h = head_;
+    if (h & has_annex) {
         annex()->value = sx_ref(value);
-    } else if (!(head_ & has_children)) {
-        payload_ = sx_ref(value);
-    } else if (value != nullptr) {
-        make_annex(arena())->value = sx_ref(value);
+        return;
     }
+    switch (h & form_mask) {
+    case array_after_word:
+        words()[0] = sx_ref(value);
+        return;
+    case with_word:
+        if (!(h & has_children)) {
+            words()[0] = sx_ref(value);
+            return;
+        }
+        break;
+    default: break;
+    }
+    if (value == nodevalue()) return;
+    make_annex(arena())->value = sx_ref(value);
 }
 
 void SX_PARSE_NODE::set_comment(SX_TREE_TEXT* text) {

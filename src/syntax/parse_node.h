@@ -71,30 +71,33 @@ static_assert(sizeof(SX_NODE_ARRAY) == 4, "an array's head is one word");
 // The one node type of every syntax tree.
 //
 // Nodes are created in an arena and never freed one by one: a tree of millions
-// of nodes costs 12 bytes a node and is dropped at once with its arena.
-// Children arrays and texts are held by reference, as the tree's builders
-// require: one array may be the children of several nodes, and a text set
-// with set_nodevalue or set_comment is shared with whoever else holds it
-// (comments grow in place). Nothing here recurses along the tree.
+// of nodes is dropped at once with its arena. Children arrays and texts are
+// held by reference, as the tree's builders require: one array may be the
+// children of several nodes, and a text set with set_nodevalue or set_comment
+// is shared with whoever else holds it (comments grow in place). Nothing here
+// recurses along the tree.
 //
-// A node keeps one reference: its children array, or its value for a node
-// without children (a leaf). An inner node made together with its array
-// (most of them) has the array right after itself, and keeps its value in
-// that reference. The few nodes that need more (a node with a comment, a
-// node given a marker or an array later, a node type or column too large for
-// its field) keep all of it in an annex, found through that reference.
+// A node is 8 bytes (node type, flags, column, line); what comes right after
+// it depends on its form. Most nodes are made together with the one object
+// they hold, and keep no reference to it: an inner node is followed by its
+// children array, a leaf by its text. A node made otherwise is followed by a
+// reference word: its array, or its value (a leaf, or an inner node given a
+// marker as it is made, whose array then follows that word). A node that needs
+// more later (a comment, a marker, an array, a node type or column too large
+// for its field) keeps all it holds in an annex: found through its reference
+// word, or, for a node without one, in its arena's table of annexes.
 class SX_PARSE_NODE : public SX_NODE_TYPE {
 public:
     // Inner node: node type nt >= 0, the very array given (or void), line > 0, column 0.
     static SX_PARSE_NODE* make(SX_PARSE_ARENA& arena, int nt, SX_NODE_ARRAY* children, int line);
-    // As make with a new array holding the given slots; the array is made
-    // with the node and is an array like any other.
+    // As make with a new array holding the given slots, and a marker as
+    // set_nodevalue would set it; the array is an array like any other.
     static SX_PARSE_NODE* make(SX_PARSE_ARENA& arena, int nt, std::initializer_list<SX_PARSE_NODE*> children,
-                               int line);
+                               int line, SX_TREE_TEXT* marker = nullptr);
     // Leaf: value is the text form of the token's value, or none (void).
     static SX_PARSE_NODE* leaf(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                int column);
-    // As leaf with a value: the node and its text made in one piece.
+    // As leaf with a value.
     static SX_PARSE_NODE* text_leaf(SX_PARSE_ARENA& arena, int nt, std::string_view value, int line, int column);
     // As leaf, marked as keyword.
     static SX_PARSE_NODE* keyword(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
@@ -103,14 +106,25 @@ public:
     static std::string_view boolean_text(bool value) { return value ? "True" : "False"; }
 
     SX_NODE_ARRAY* children() const {
-        if (head_ & array_follows) return reinterpret_cast<SX_NODE_ARRAY*>(const_cast<SX_PARSE_NODE*>(this + 1));
-        if (head_ & has_annex) return sx_at<SX_NODE_ARRAY>(annex()->children);
-        return (head_ & has_children) ? sx_at<SX_NODE_ARRAY>(payload_) : nullptr;
+        std::uint32_t h = head_;
+        if (h & has_annex) return sx_at<SX_NODE_ARRAY>(annex()->children);
+        switch (h & form_mask) {
+        case array_after_word: return reinterpret_cast<SX_NODE_ARRAY*>(words() + 1);
+        case array_after: return reinterpret_cast<SX_NODE_ARRAY*>(words());
+        case text_after: return nullptr;
+        default: return (h & has_children) ? sx_at<SX_NODE_ARRAY>(words()[0]) : nullptr;
+        }
     }
     int nodetype() const { return (head_ & is_wide) ? annex()->nodetype : static_cast<int>(head_ & type_mask); }
     SX_TREE_TEXT* nodevalue() const {
-        if (head_ & has_annex) return sx_at<SX_TREE_TEXT>(annex()->value);
-        return (head_ & has_children) ? nullptr : sx_at<SX_TREE_TEXT>(payload_);
+        std::uint32_t h = head_;
+        if (h & has_annex) return sx_at<SX_TREE_TEXT>(annex()->value);
+        switch (h & form_mask) {
+        case array_after_word: return sx_at<SX_TREE_TEXT>(words()[0]);
+        case array_after: return nullptr;
+        case text_after: return reinterpret_cast<SX_TREE_TEXT*>(words());
+        default: return (h & has_children) ? nullptr : sx_at<SX_TREE_TEXT>(words()[0]);
+        }
     }
     // The node's text, or none when it is void.
     std::optional<std::string_view> nodevalue_view() const {
@@ -155,17 +169,21 @@ public:
     static std::vector<int>& col_list();
 
 private:
-    // head_: node type, flags, column.
-    static constexpr std::uint32_t type_mask = 0x3ff;            // node types 0..1023
-    static constexpr std::uint32_t keyword_mark = 1u << 10;      // made by keyword
-    static constexpr std::uint32_t has_children = 1u << 11;      // payload_ is the children array
-    static constexpr std::uint32_t has_annex = 1u << 12;         // payload_ is the annex
-    static constexpr std::uint32_t is_wide = 1u << 13;           // node type and column are in the annex
-    static constexpr std::uint32_t array_follows = 1u << 14;     // the children array is right after the node
-    static constexpr int column_shift = 15;                       // columns 0..131071
+    // head_: node type, flags, form, column.
+    static constexpr std::uint32_t type_mask = 0x3ff;         // node types 0..1023
+    static constexpr std::uint32_t keyword_mark = 1u << 10;   // made by keyword
+    static constexpr std::uint32_t has_children = 1u << 11;   // (with_word) the word is the children array
+    static constexpr std::uint32_t has_annex = 1u << 12;      // the annex holds children, value and comment
+    static constexpr std::uint32_t is_wide = 1u << 13;        // node type and column are in the annex
+    static constexpr std::uint32_t form_mask = 3u << 14;      // what follows the node:
+    static constexpr std::uint32_t with_word = 0u << 14;      //   a reference word (array, value or annex)
+    static constexpr std::uint32_t array_after_word = 1u << 14;  // a word (value or annex), then the array
+    static constexpr std::uint32_t array_after = 2u << 14;    //   the array
+    static constexpr std::uint32_t text_after = 3u << 14;     //   the value text
+    static constexpr int column_shift = 16;                    // columns 0..65535
     static constexpr int max_narrow_column = (1 << (32 - column_shift)) - 1;
 
-    // What a node keeps when one reference is not enough.
+    // What a node keeps when what follows it is not enough.
     struct ANNEX {
         SX_REF children;
         SX_REF value;
@@ -176,25 +194,41 @@ private:
 
     SX_PARSE_NODE() = default;
     static SX_PARSE_NODE* create(SX_PARSE_ARENA& arena, int nt, int line, int column);
-    ANNEX* annex() const { return sx_at<ANNEX>(payload_); }
-    ANNEX* make_annex(SX_PARSE_ARENA& arena);
-    void set_children(SX_NODE_ARRAY* array);
+    // The words right after the node.
+    std::uint32_t* words() const { return reinterpret_cast<std::uint32_t*>(const_cast<SX_PARSE_NODE*>(this) + 1); }
+    bool has_word() const { return (head_ & form_mask) < array_after; }
+    ANNEX* annex() const {
+        return sx_at<ANNEX>(has_word() ? words()[0] : SX_PARSE_ARENA::owner_of(this).side_annex(sx_ref(this)));
+    }
+    ANNEX* make_annex(SX_PARSE_ARENA& home);
+    void set_children(SX_PARSE_ARENA& home, SX_NODE_ARRAY* array);
 
-    std::uint32_t head_ = 0;  // node type | flags | column
+    std::uint32_t head_ = 0;  // node type | flags | form | column
     std::int32_t line_ = 0;   // source line, > 0
-    SX_REF payload_ = 0;      // children array, value, or annex, as head_ says
 };
+static_assert(sizeof(SX_PARSE_NODE) == 8, "a node is meant to take 8 bytes and what follows it");
 
 inline SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt,
-                                          std::initializer_list<SX_PARSE_NODE*> children, int line) {
-    if (nt > static_cast<int>(type_mask) || nt < 0 || line <= 0)
-        return make(arena, nt, SX_NODE_ARRAY::make(arena, children), line);
-    // One allocation: the node, then its array.
-    void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_NODE_ARRAY::bytes_for(children.size()));
+                                          std::initializer_list<SX_PARSE_NODE*> children, int line,
+                                          SX_TREE_TEXT* marker) {
+    if (nt > static_cast<int>(type_mask) || nt < 0 || line <= 0) {
+        SX_PARSE_NODE* node = make(arena, nt, SX_NODE_ARRAY::make(arena, children), line);
+        if (marker != nullptr) node->set_nodevalue(marker);
+        return node;
+    }
+    // One allocation: the node, the marker's word when there is one, the array.
+    std::size_t word = marker != nullptr ? 4 : 0;
+    void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + word + SX_NODE_ARRAY::bytes_for(children.size()));
     auto* node = new (storage) SX_PARSE_NODE();
-    node->head_ = static_cast<std::uint32_t>(nt) | array_follows;
     node->line_ = line;
-    SX_NODE_ARRAY::make_at(node + 1, children);
+    if (marker != nullptr) {
+        node->head_ = static_cast<std::uint32_t>(nt) | array_after_word;
+        node->words()[0] = sx_ref(marker);
+        SX_NODE_ARRAY::make_at(node->words() + 1, children);
+    } else {
+        node->head_ = static_cast<std::uint32_t>(nt) | array_after;
+        SX_NODE_ARRAY::make_at(node->words(), children);
+    }
     return node;
 }
 
@@ -205,8 +239,8 @@ inline SX_PARSE_NODE* SX_PARSE_NODE::text_leaf(SX_PARSE_ARENA& arena, int nt, st
         return leaf(arena, nt, value, line, column);  // the general way, with its contracts
     void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_TREE_TEXT::bytes_for(value.size()));
     auto* node = new (storage) SX_PARSE_NODE();
-    node->head_ = static_cast<std::uint32_t>(nt) | (static_cast<std::uint32_t>(column) << column_shift);
+    node->head_ = static_cast<std::uint32_t>(nt) | text_after | (static_cast<std::uint32_t>(column) << column_shift);
     node->line_ = line;
-    node->payload_ = sx_ref(SX_TREE_TEXT::make_at(node + 1, value));
+    SX_TREE_TEXT::make_at(node->words(), value);
     return node;
 }

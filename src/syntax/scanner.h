@@ -62,9 +62,11 @@ public:
 
     // Node factories; every node goes to this scanner's arena.
     SX_PARSE_NODE* newnode(int nt, SX_NODE_ARRAY* children, int l);
-    // As newnode (nt, newarray (children), l), made in one piece.
-    SX_PARSE_NODE* newnode(int nt, std::initializer_list<SX_PARSE_NODE*> children, int l) {
-        return SX_PARSE_NODE::make(*arena_, nt, children, l);
+    // As newnode (nt, newarray (children), l), made in one piece, with the
+    // marker set_nodevalue would set, if given.
+    SX_PARSE_NODE* newnode(int nt, std::initializer_list<SX_PARSE_NODE*> children, int l,
+                           SX_TREE_TEXT* marker = nullptr) {
+        return SX_PARSE_NODE::make(*arena_, nt, children, l, marker);
     }
     SX_PARSE_NODE* newleaf(int nt, std::optional<std::string_view> value, int l, int c);
     SX_PARSE_NODE* newkeyword(int code);  // at the current line and column

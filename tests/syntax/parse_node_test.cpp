@@ -211,6 +211,56 @@ TEST_F(ParseNode, NodeMadeWithItsArray) {
     EXPECT_THROW(N::make(arena, 1, {a}, 0), SX_CONTRACT_VIOLATION);
 }
 
+// Every form of node answers the same to every change: a leaf made with its
+// text, one made with a separate value, an inner node made with its array,
+// with or without a marker, and one given a separate array.
+TEST_F(ParseNode, EveryFormTakesEveryChange) {
+    struct MADE {
+        const char* what;
+        N* node;
+        std::string out;  // before any change
+    };
+    N* x = ident("x");
+    std::vector<MADE> forms = {
+        {"text leaf", N::text_leaf(arena, N::NT_IDENTIFIER, "v", 2, 3), "NT_IDENTIFIER:2:3 = v"},
+        {"leaf", N::leaf(arena, N::NT_IDENTIFIER, "v", 2, 3), "NT_IDENTIFIER:2:3 = v"},
+        {"void leaf", N::leaf(arena, N::NT_IDENTIFIER, std::nullopt, 2, 0), "NT_IDENTIFIER:2"},
+        {"inner", N::make(arena, N::NT_CALL, {x}, 2), "NT_CALL:2"},
+        {"marked inner", N::make(arena, N::NT_CALL, {x}, 2, arena.new_string("m")), "NT_CALL:2 = m"},
+        {"inner with an array", N::make(arena, N::NT_CALL, SX_NODE_ARRAY::make(arena, {x}), 2), "NT_CALL:2"},
+    };
+    for (MADE& made : forms) {
+        N* node = made.node;
+        SCOPED_TRACE(made.what);
+        EXPECT_EQ(node->out(), made.out);
+        int had = node->num_children();
+        SX_TREE_TEXT* comment = arena.new_string("c");
+        node->set_comment(comment);
+        node->set_comment(nullptr);
+        EXPECT_EQ(node->comment(), comment);
+        EXPECT_EQ(node->out(), made.out);
+        SX_TREE_TEXT* value = arena.new_string("w");
+        node->set_nodevalue(value);
+        EXPECT_EQ(node->nodevalue(), value);
+        node->addchild(x);
+        EXPECT_EQ(node->num_children(), had + 1);
+        EXPECT_EQ(node->get_child(had + 1), x);
+        node->set_nodevalue(nullptr);
+        EXPECT_EQ(node->nodevalue(), nullptr);
+        EXPECT_EQ(node->comment(), comment);
+        comment->append("\nd");
+        EXPECT_EQ(node->comment()->view(), "c\nd");
+        EXPECT_EQ(node->line(), 2);
+    }
+    // A text leaf's own text grows in place for every holder.
+    N* leaf = N::text_leaf(arena, N::NT_IDENTIFIER, "ab", 1, 1);
+    N* other = N::make(arena, N::NT_NONE, nullptr, 1);
+    other->set_nodevalue(leaf->nodevalue());
+    leaf->nodevalue()->append("cd");
+    EXPECT_EQ(other->out(), "NT_NONE:1 = abcd");
+    EXPECT_EQ(leaf->out(), "NT_IDENTIFIER:1:1 = abcd");
+}
+
 TEST(ParseNodeDepth, HundredThousandDeepChainIsWalkedAndFreed) {
     auto arena = std::make_unique<SX_PARSE_ARENA>();
     N* node = N::leaf(*arena, N::NT_IDENTIFIER, "bottom", 1, 1);

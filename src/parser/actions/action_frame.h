@@ -85,6 +85,11 @@ inline N* node(F& f, int nt, std::initializer_list<N*> children, int line) {
     return f.p.newnode(nt, children, line);
 }
 
+// As mark (node (f, nt, children, line), text), made in one piece.
+inline N* marked(F& f, int nt, std::initializer_list<N*> children, int line, std::string_view text) {
+    return f.p.newnode(nt, children, line, f.p.newstring(text));
+}
+
 // Sets a new string as the node value of `target`; returns `target`.
 inline N* mark(F& f, N* target, std::string_view text) {
     target->set_nodevalue(f.p.newstring(text));

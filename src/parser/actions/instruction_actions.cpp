@@ -97,22 +97,22 @@ constexpr std::string_view op_mark() {
 
 template <int Op>
 N* assign_call(F& f) {  // Call op Expression
-    return mark(f, node(f, P::NT_ASSIGN_INST, {f[1], f[3]}, f[1]->line()), op_mark<Op>());
+    return marked(f, P::NT_ASSIGN_INST, {f[1], f[3]}, f[1]->line(), op_mark<Op>());
 }
 template <int Op>
 N* assign_call_index(F& f) {  // Call '[' Expression_list ']' op Expression
-    return mark(f, node(f, P::NT_ASSIGN_INST, {f[1], f[3], f[6]}, f[1]->line()), op_mark<Op>());
+    return marked(f, P::NT_ASSIGN_INST, {f[1], f[3], f[6]}, f[1]->line(), op_mark<Op>());
 }
 // The keyword leaf and the node take the scanner's position at the reduction.
 template <int Target, int Op>
 N* assign_keyword(F& f) {  // RESULT|CURRENT op Expression
     N* target = keyword(f, Target);
-    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, {target, f[3]}, f.p.line()), op_mark<Op>());
+    return marked(f, P::NT_ASSIGN_INST, {target, f[3]}, f.p.line(), op_mark<Op>());
 }
 template <int Target, int Op>
 N* assign_keyword_index(F& f) {  // RESULT|CURRENT '[' Expression_list ']' op Expression
     N* target = keyword(f, Target);
-    return mark(f, f.p.newnode(P::NT_ASSIGN_INST, {target, f[3], f[6]}, f.p.line()), op_mark<Op>());
+    return marked(f, P::NT_ASSIGN_INST, {target, f[3], f[6]}, f.p.line(), op_mark<Op>());
 }
 N* a252(F& f) {
     f.p.report_error("Bad assignment in left side index");
@@ -175,9 +175,9 @@ template <int Target>
 N* call_on_keyword(F& f) {  // 292, 293: RESULT|CURRENT '.' Call_chain
     return node(f, P::NT_CALL, {keyword(f, Target), f[3]}, f[3]->line());
 }
-N* a294(F& f) { return mark(f, node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()), "(||)"); }
+N* a294(F& f) { return marked(f, P::NT_CALL, {f[2], f[5]}, f[5]->line(), "(||)"); }
 N* a295(F& f) { return node(f, P::NT_CALL, {f[2], f[5]}, f[5]->line()); }  // also 296
-N* a297(F& f) { return mark(f, node(f, P::NT_CALL, {f[3], f[6]}, f[3]->line()), "feature"); }
+N* a297(F& f) { return marked(f, P::NT_CALL, {f[3], f[6]}, f[3]->line(), "feature"); }
 N* a298(F& f) {  // PRECURSOR Actuals_opt
     N* precursor = keyword(f, P::E_PRECURSOR);
     return f.p.newnode(P::NT_CALL, {precursor, f[2], nullptr}, f.p.line());
@@ -217,38 +217,38 @@ N* a313(F& f) {  // Manifest_type_opt constant (313-318)
 template <int Code>
 N* address_keyword(F& f) {  // 319, 320: '$' RESULT|CURRENT
     N* leaf = keyword(f, Code);
-    return mark(f, expr(f, {leaf}, f.p.line()), "$$");
+    return marked(f, P::NT_EXPRESSION, {leaf}, f.p.line(), "$$");
 }
-N* a321(F& f) { return mark(f, expr(f, {f[2]}, f.p.line()), "$$"); }
-N* a322(F& f) { return mark(f, expr(f, {f[3]}, f.p.line()), "$$"); }
-N* a323(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "once_str"); }
-N* a324(F& f) { return mark(f, expr(f, {f[2], f[4]}, f[2]->line()), "[]"); }
-N* a325(F& f) { return mark(f, expr(f, {f[1], f[3]}, f[1]->line()), "[]"); }
+N* a321(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f.p.line(), "$$"); }
+N* a322(F& f) { return marked(f, P::NT_EXPRESSION, {f[3]}, f.p.line(), "$$"); }
+N* a323(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "once_str"); }
+N* a324(F& f) { return marked(f, P::NT_EXPRESSION, {f[2], f[4]}, f[2]->line(), "[]"); }
+N* a325(F& f) { return marked(f, P::NT_EXPRESSION, {f[1], f[3]}, f[1]->line(), "[]"); }
 template <int Code>
 N* index_keyword(F& f) {  // 326, 327: CURRENT|RESULT '[' Expression_list ']'
     N* leaf = keyword(f, Code);
-    return mark(f, expr(f, {leaf, f[3]}, f.p.line()), "[]");
+    return marked(f, P::NT_EXPRESSION, {leaf, f[3]}, f.p.line(), "[]");
 }
-N* a328(F& f) { return mark(f, expr(f, {f[2], f[5]}, f[2]->line()), "[]"); }
-N* a329(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "()"); }
+N* a328(F& f) { return marked(f, P::NT_EXPRESSION, {f[2], f[5]}, f[2]->line(), "[]"); }
+N* a329(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "()"); }
 // 330, 331: the list, or the scanner line when it is empty.
 template <int K>
 N* bracketed_list(F& f, std::string_view text) {
     N* list = f[K];
-    return mark(f, expr(f, {list}, list != nullptr ? list->line() : f.p.line()), text);
+    return marked(f, P::NT_EXPRESSION, {list}, list != nullptr ? list->line() : f.p.line(), text);
 }
 N* a330(F& f) { return bracketed_list<2>(f, "<<>>"); }
 N* a331(F& f) { return bracketed_list<3>(f, "strip"); }
-N* a332(F& f) { return mark(f, expr(f, {f[2]}, f.p.line()), "tuple"); }
-N* a333(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "old"); }
-N* a334(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "++"); }
-N* a335(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "--"); }
-N* a336(F& f) { return mark(f, expr(f, {f[2]}, f[2]->line()), "not"); }
-N* a337(F& f) { return mark(f, expr(f, {f[1], f[2]}, f[2]->line()), "freeop_unary"); }
+N* a332(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f.p.line(), "tuple"); }
+N* a333(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "old"); }
+N* a334(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "++"); }
+N* a335(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "--"); }
+N* a336(F& f) { return marked(f, P::NT_EXPRESSION, {f[2]}, f[2]->line(), "not"); }
+N* a337(F& f) { return marked(f, P::NT_EXPRESSION, {f[1], f[2]}, f[2]->line(), "freeop_unary"); }
 
 // --- Operator expressions (338-359) ---
 
-N* a338(F& f) { return mark(f, expr(f, {f[1], f[2], f[3]}, f[1]->line()), "freeop"); }
+N* a338(F& f) { return marked(f, P::NT_EXPRESSION, {f[1], f[2], f[3]}, f[1]->line(), "freeop"); }
 
 // Marks of productions 339..357, in production order.
 constexpr std::string_view kBinaryMarks[] = {
@@ -259,10 +259,10 @@ static_assert(sizeof(kBinaryMarks) / sizeof(kBinaryMarks[0]) == 357 - 339 + 1);
 
 N* binary(F& f) {  // 339-357; the two-keyword operators hold their right operand in $4
     int right = (f.rule == 355 || f.rule == 356) ? 4 : 3;
-    return mark(f, expr(f, {f[1], f[right]}, f[1]->line()), kBinaryMarks[f.rule - 339]);
+    return marked(f, P::NT_EXPRESSION, {f[1], f[right]}, f[1]->line(), kBinaryMarks[f.rule - 339]);
 }
-N* a358(F& f) { return mark(f, expr(f, {f[1]}, f[1]->line()), "create"); }
-N* a359(F& f) { return mark(f, expr(f, {f[1]}, f[1]->line()), "agent"); }
+N* a358(F& f) { return marked(f, P::NT_EXPRESSION, {f[1]}, f[1]->line(), "create"); }
+N* a359(F& f) { return marked(f, P::NT_EXPRESSION, {f[1]}, f[1]->line(), "agent"); }
 
 // --- Agents (360-375) ---
 
