@@ -49,6 +49,7 @@ struct SX_SCANNER_ACTIONS {
     static void end_of_input(SX_EIFFEL_SCANNER&) {}
     static NO_BUFFER buffer(SX_EIFFEL_SCANNER&) { return {}; }
     static int leaf(SX_EIFFEL_SCANNER&, int token, int, const char*, int) { return token; }
+    static int name_leaf(SX_EIFFEL_SCANNER&, int token, int, const char*, int) { return token; }
     static int comment_token(SX_EIFFEL_SCANNER&, const char*, int) { return TK::E_COMMENT; }
     static void attach_comment(SX_EIFFEL_SCANNER&, const char*, int) {}
     static int escape_code(const char* digits) {

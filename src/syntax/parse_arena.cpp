@@ -167,7 +167,9 @@ void SX_TREE_TEXT::append(SX_PARSE_ARENA& arena, std::string_view more) {
     std::size_t grown = length + more.size();
     if (grown > max_length) too_long();
     bool fits;
-    if (t->head_ & has_capacity) {
+    if (t->head_ & shared) {
+        fits = false;
+    } else if (t->head_ & has_capacity) {
         fits = grown <= t->words()[0];
     } else {
         // Characters take at least 4 bytes, rounded up to whole words.

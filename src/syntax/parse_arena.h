@@ -126,13 +126,16 @@ private:
 // (comments do), every holder seeing the longer text.
 //
 // Layout: a head word (length, flags) and the characters, at least 4 bytes of
-// them. A text grown where it stood keeps its place; one that cannot grow
-// there moves to a new place with room to spare and leaves its new reference
-// in its old place, which every holder follows. So growth stays linear
-// overall and the object a holder has never changes.
+// them; or, for a text whose characters are shared with other texts (the
+// scanner shares the characters of the names of one file), a head word and
+// the reference of the characters. A text grown where it stood keeps its
+// place; one that cannot grow there (shared characters never can) moves to a
+// new place with room to spare and leaves its new reference in its old place,
+// which every holder follows. So growth stays linear overall and the object a
+// holder has never changes.
 class SX_TREE_TEXT {
 public:
-    static constexpr std::size_t max_length = (std::size_t{1} << 30) - 1;
+    static constexpr std::size_t max_length = (std::size_t{1} << 29) - 1;
 
     // A new text holding a copy of `text`.
     static SX_TREE_TEXT* make(SX_PARSE_ARENA& arena, std::string_view text) {
@@ -146,6 +149,22 @@ public:
         auto* result = new (storage) SX_TREE_TEXT();
         result->head_ = static_cast<std::uint32_t>(text.size());
         if (!text.empty()) std::memcpy(result->chars(), text.data(), text.size());
+        return result;
+    }
+    // Characters that shared texts refer to: `text` copied into the arena.
+    static SX_REF make_characters(SX_PARSE_ARENA& arena, std::string_view text) {
+        if (text.size() > max_length) too_long();
+        void* storage = arena.allocate(std::max<std::size_t>(text.size(), 1));
+        if (!text.empty()) std::memcpy(storage, text.data(), text.size());
+        return sx_ref(storage);
+    }
+    static constexpr std::size_t shared_bytes = 8;
+    // A new text in storage of shared_bytes, of the `length` characters at
+    // `characters` (made by make_characters).
+    static SX_TREE_TEXT* make_shared_at(void* storage, SX_REF characters, std::size_t length) {
+        auto* result = new (storage) SX_TREE_TEXT();
+        result->head_ = static_cast<std::uint32_t>(length) | shared;
+        result->words()[0] = characters;
         return result;
     }
 
@@ -165,7 +184,8 @@ public:
     friend std::ostream& operator<<(std::ostream& stream, const SX_TREE_TEXT& text);
 
 private:
-    static constexpr std::uint32_t length_mask = (1u << 30) - 1;
+    static constexpr std::uint32_t length_mask = (1u << 29) - 1;
+    static constexpr std::uint32_t shared = 1u << 29;        // the next word is the characters' reference
     static constexpr std::uint32_t has_capacity = 1u << 30;  // a capacity word precedes the characters
     static constexpr std::uint32_t moved = 1u << 31;         // the next word is the new place
 
@@ -174,7 +194,10 @@ private:
     static SX_TREE_TEXT* make_with_room(SX_PARSE_ARENA& arena, std::string_view text, std::size_t capacity);
     const std::uint32_t* words() const { return reinterpret_cast<const std::uint32_t*>(this + 1); }
     std::uint32_t* words() { return reinterpret_cast<std::uint32_t*>(this + 1); }
-    const char* chars() const { return reinterpret_cast<const char*>(words() + ((head_ & has_capacity) ? 1 : 0)); }
+    const char* chars() const {
+        if (head_ & shared) return reinterpret_cast<const char*>(SX_MEMORY_POOL::at(words()[0]));
+        return reinterpret_cast<const char*>(words() + ((head_ & has_capacity) ? 1 : 0));
+    }
     char* chars() { return reinterpret_cast<char*>(words() + ((head_ & has_capacity) ? 1 : 0)); }
     const SX_TREE_TEXT* live() const {
         const SX_TREE_TEXT* t = this;
@@ -183,6 +206,6 @@ private:
     }
     SX_TREE_TEXT* live() { return const_cast<SX_TREE_TEXT*>(static_cast<const SX_TREE_TEXT*>(this)->live()); }
 
-    std::uint32_t head_ = 0;  // length | has_capacity | moved
+    std::uint32_t head_ = 0;  // length | shared | has_capacity | moved
 };
 static_assert(sizeof(SX_TREE_TEXT) == 4, "a text's head is one word");

@@ -99,6 +99,10 @@ public:
                                int column);
     // As leaf with a value.
     static SX_PARSE_NODE* text_leaf(SX_PARSE_ARENA& arena, int nt, std::string_view value, int line, int column);
+    // As leaf with a value, a new text whose characters (made by
+    // SX_TREE_TEXT::make_characters) it shares with other texts.
+    static SX_PARSE_NODE* shared_text_leaf(SX_PARSE_ARENA& arena, int nt, SX_REF characters, std::size_t length,
+                                           int line, int column);
     // As leaf, marked as keyword.
     static SX_PARSE_NODE* keyword(SX_PARSE_ARENA& arena, int nt, std::optional<std::string_view> value, int line,
                                   int column);
@@ -242,5 +246,19 @@ inline SX_PARSE_NODE* SX_PARSE_NODE::text_leaf(SX_PARSE_ARENA& arena, int nt, st
     node->head_ = static_cast<std::uint32_t>(nt) | text_after | (static_cast<std::uint32_t>(column) << column_shift);
     node->line_ = line;
     SX_TREE_TEXT::make_at(node->words(), value);
+    return node;
+}
+
+inline SX_PARSE_NODE* SX_PARSE_NODE::shared_text_leaf(SX_PARSE_ARENA& arena, int nt, SX_REF characters,
+                                                      std::size_t length, int line, int column) {
+    if (nt < 0 || nt > static_cast<int>(type_mask) || line <= 0 || column < 0 || column > max_narrow_column) {
+        std::string_view value(reinterpret_cast<const char*>(SX_MEMORY_POOL::at(characters)), length);
+        return leaf(arena, nt, value, line, column);  // the general way, with its contracts
+    }
+    void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_TREE_TEXT::shared_bytes);
+    auto* node = new (storage) SX_PARSE_NODE();
+    node->head_ = static_cast<std::uint32_t>(nt) | text_after | (static_cast<std::uint32_t>(column) << column_shift);
+    node->line_ = line;
+    SX_TREE_TEXT::make_shared_at(node->words(), characters, length);
     return node;
 }

@@ -30,6 +30,17 @@ struct SX_SCANNER_STATE {
 
     // Where strings read in pieces and grouped numbers are assembled.
     std::string eif_buffer;
+
+    // The characters of the names met so far, shared by their leaves' texts:
+    // open addressing over (hash, characters, length), a free entry has length 0.
+    struct NAME {
+        std::uint32_t hash;
+        SX_REF characters;
+        std::uint32_t length;
+    };
+    std::vector<NAME> names;
+    std::size_t name_count = 0;
+    std::vector<SX_REF> keyword_names;  // characters of token names, by code; 0 until made
 };
 
 // The rule actions and the input filter; the generated scanner calls these.
@@ -101,6 +112,45 @@ struct SX_SCANNER_ACTIONS {
         s.last_sx_parse_node_value = SX_PARSE_NODE::text_leaf(
             *s.arena_, nt, std::string_view(text, static_cast<std::size_t>(length)), s.line_, s.column_);
         return token;
+    }
+
+    // A name's leaf, its characters shared with every leaf of the same name.
+    static int name_leaf(SX_EIFFEL_SCANNER& s, int token, int nt, const char* text, int length) {
+        s.last_sx_parse_node_value = SX_PARSE_NODE::shared_text_leaf(
+            *s.arena_, nt, name_characters(s, std::string_view(text, static_cast<std::size_t>(length))),
+            static_cast<std::size_t>(length), s.line_, s.column_);
+        return token;
+    }
+
+    static SX_REF name_characters(SX_EIFFEL_SCANNER& s, std::string_view name) {
+        SX_SCANNER_STATE& st = *s.state_;
+        if (2 * (st.name_count + 1) > st.names.size()) grow_names(st);
+        std::uint32_t hash = 2166136261u;
+        for (char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+        std::size_t mask = st.names.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            SX_SCANNER_STATE::NAME& entry = st.names[i];
+            if (entry.length == 0) {
+                entry = {hash, SX_TREE_TEXT::make_characters(*s.arena_, name), static_cast<std::uint32_t>(name.size())};
+                ++st.name_count;
+                return entry.characters;
+            }
+            if (entry.hash == hash && entry.length == name.size() &&
+                std::memcmp(SX_MEMORY_POOL::at(entry.characters), name.data(), name.size()) == 0)
+                return entry.characters;
+        }
+    }
+
+    static void grow_names(SX_SCANNER_STATE& st) {
+        std::vector<SX_SCANNER_STATE::NAME> old(std::max<std::size_t>(256, 2 * st.names.size()));
+        old.swap(st.names);
+        std::size_t mask = st.names.size() - 1;
+        for (const SX_SCANNER_STATE::NAME& entry : old) {
+            if (entry.length == 0) continue;
+            std::size_t i = entry.hash & mask;
+            while (st.names[i].length != 0) i = (i + 1) & mask;
+            st.names[i] = entry;
+        }
     }
 
     // Comment text: what follows the two dashes, white space trimmed at both ends.
@@ -352,8 +402,15 @@ SX_PARSE_NODE* SX_EIFFEL_SCANNER::newkeyword(int code) {
         for (int i = 0; i <= last_named_token; ++i) all.push_back(token_name(i));
         return all;
     }();
-    if (code >= 0 && code <= last_named_token)
-        return SX_PARSE_NODE::text_leaf(*arena_, code, names[static_cast<std::size_t>(code)], line_, column_);
+    if (code >= 0 && code <= last_named_token) {
+        // A code's name is made once in the arena; its leaves share it.
+        std::vector<SX_REF>& made = state_->keyword_names;
+        if (made.empty()) made.resize(static_cast<std::size_t>(last_named_token) + 1);
+        const std::string& name = names[static_cast<std::size_t>(code)];
+        SX_REF& characters = made[static_cast<std::size_t>(code)];
+        if (characters == 0) characters = SX_TREE_TEXT::make_characters(*arena_, name);
+        return SX_PARSE_NODE::shared_text_leaf(*arena_, code, characters, name.size(), line_, column_);
+    }
     return SX_PARSE_NODE::text_leaf(*arena_, code, token_name(code), line_, column_);
 }
 

@@ -320,6 +320,26 @@ TEST(Scanner, CommentsReachTheCommentNode) {
     }
 }
 
+// Leaves of one name share its characters, yet each has a text of its own:
+// one growing leaves the others as they were. Token names alike.
+TEST(Scanner, LeavesOfOneNameHaveTextsOfTheirOwn) {
+    SC s;
+    s.set_input_text("count count Count");
+    std::vector<SX_PARSE_NODE*> leaves;
+    for (s.read_token(); s.last_token() != 0; s.read_token()) leaves.push_back(s.last_sx_parse_node_value);
+    ASSERT_EQ(leaves.size(), 3u);
+    EXPECT_NE(leaves[0]->nodevalue(), leaves[1]->nodevalue());
+    leaves[0]->nodevalue()->append("_more");
+    EXPECT_EQ(leaves[0]->out(), "NT_IDENTIFIER:1:1 = count_more");
+    EXPECT_EQ(leaves[1]->out(), "NT_IDENTIFIER:1:7 = count");
+    EXPECT_EQ(leaves[2]->out(), "NT_IDENTIFIER:1:13 = Count");
+    SX_PARSE_NODE* first = s.newkeyword(TK::E_RESULT);
+    SX_PARSE_NODE* second = s.newkeyword(TK::E_RESULT);
+    second->nodevalue()->append("!");
+    EXPECT_EQ(*first->nodevalue(), "E_RESULT");
+    EXPECT_EQ(*second->nodevalue(), "E_RESULT!");
+}
+
 TEST(Scanner, CommentGrowsInPlaceAndFollowsTheCommentNode) {
     SC s;
     SX_PARSE_NODE* first = s.newnode(NT::NT_FEATURE, nullptr, 1);
