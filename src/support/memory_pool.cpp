@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::size_t huge_page = std::size_t{2} << 20;
+constexpr std::size_t base_alignment = std::size_t{2} << 20;  // a multiple of every page size
 constexpr std::size_t first_free_unit = 16;  // the units before it are never handed out: reference 0 is none
 
 }  // namespace
@@ -24,11 +24,11 @@ SX_MEMORY_POOL::SX_MEMORY_POOL() {
     // Reserved without access, so that nothing is charged until committed.
     // Pages are the system's small ones: huge pages cut the faults but their
     // first touch costs from a fraction to several times as much, run by run.
-    void* reserved = ::mmap(nullptr, range_bytes + huge_page, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE,
-                            -1, 0);
+    void* reserved = ::mmap(nullptr, range_bytes + base_alignment, PROT_NONE,
+                            MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
     if (reserved == MAP_FAILED) throw std::bad_alloc();
     auto address = reinterpret_cast<std::uintptr_t>(reserved);
-    base_ = reinterpret_cast<std::byte*>((address + huge_page - 1) & ~(huge_page - 1));
+    base_ = reinterpret_cast<std::byte*>((address + base_alignment - 1) & ~(base_alignment - 1));
     committed_ = base_;
     populated_ = base_;
     long page = ::sysconf(_SC_PAGESIZE);
@@ -54,7 +54,9 @@ void SX_MEMORY_POOL::populate_up_to(std::byte* end) {
     std::size_t bytes = std::max<std::size_t>(populate_step, static_cast<std::size_t>(end - populated_));
     bytes = (bytes + page_ - 1) / page_ * page_;  // populated_ stays on a page boundary
     std::byte* to = std::min(populated_ + bytes, committed_);
+#ifdef MADV_POPULATE_WRITE
     if (to > populated_) ::madvise(populated_, static_cast<std::size_t>(to - populated_), MADV_POPULATE_WRITE);
+#endif
     populated_ = to;
 }
 

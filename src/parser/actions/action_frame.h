@@ -45,8 +45,8 @@ using SX_ACTION = SX_PARSE_NODE* (*)(SX_ACTION_FRAME&);
 // calling it: an action that only passes $K on, or only gives void, needs no
 // frame (neither has a side effect, and $K is node-valued by construction).
 struct SX_DISPATCH {
-    std::array<SX_ACTION, 400> action;        // by production number
-    std::array<signed char, 400> passes;      // later of the $K passed on; -1 void; -2 call the action
+    std::array<SX_ACTION, sx_tables::yyNrules + 1> action;      // by production number
+    std::array<signed char, sx_tables::yyNrules + 1> passes;    // later of the $K passed on; -1 void; -2 call
 };
 // Made on first use; checks that every production has its action.
 const SX_DISPATCH& sx_dispatch();
