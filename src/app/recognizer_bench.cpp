@@ -78,7 +78,8 @@ struct SX_SCANNER_ACTIONS {
 };
 
 // Input in blocks through stdio, as a generated scanner reads by default.
-#define YY_INPUT(buf, result, max_size) (result) = SX_SCANNER_ACTIONS::fill(*yyextra, (buf), static_cast<std::size_t>(max_size))
+#define YY_INPUT(buf, result, max_size) \
+    (result) = SX_SCANNER_ACTIONS::fill(*yyextra, (buf), static_cast<std::size_t>(max_size))
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"

@@ -126,7 +126,8 @@ std::vector<const SX_TREE_TEXT*> SX_FEATURE_INFO::collect_parameters() const {
     SX_PARSE_NODE* list = arguments();
     if (list == nullptr) return result;
     result.reserve(static_cast<std::size_t>(list->num_children()));
-    for (int i = 1, n = list->num_children(); i <= n; ++i) result.push_back(list->get_child(i)->get_child(1)->nodevalue());
+    for (int i = 1, n = list->num_children(); i <= n; ++i)
+        result.push_back(list->get_child(i)->get_child(1)->nodevalue());
     return result;
 }
 

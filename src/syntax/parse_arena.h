@@ -143,7 +143,9 @@ public:
         return make_at(arena.allocate(bytes_for(text.size())), text);
     }
     // Bytes a new text of `length` characters takes.
-    static std::size_t bytes_for(std::size_t length) { return 4 + ((std::max<std::size_t>(length, 4) + 3) & ~std::size_t{3}); }
+    static std::size_t bytes_for(std::size_t length) {
+        return 4 + ((std::max<std::size_t>(length, 4) + 3) & ~std::size_t{3});
+    }
     // A new text in storage of bytes_for (text.size ()); requires text.size () <= max_length.
     static SX_TREE_TEXT* make_at(void* storage, std::string_view text) {
         auto* result = new (storage) SX_TREE_TEXT();

@@ -384,7 +384,8 @@ TEST(RecordedOutputs, GeneratedRegistry) {
 TEST(RecordedOutputs, DeepAndWide) {
     REPORT r;
     const int n = 100000;
-    std::string deep = "class DEEP feature f is do x := " + std::string(n, '(') + "1" + std::string(n, ')') + " end end";
+    std::string deep =
+        "class DEEP feature f is do x := " + std::string(n, '(') + "1" + std::string(n, ')') + " end end";
     report_parse(r, deep, "deep.e", false);
     std::string chain = "class CHAIN feature f is do x := 1";
     for (int i = 0; i < n; ++i) chain += i % 2 ? " + a" : " * b";
