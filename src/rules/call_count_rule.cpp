@@ -1,5 +1,8 @@
 #include "rules/call_count_rule.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "model/class_info.h"
 #include "model/feature_info.h"
 #include "support/contract.h"
@@ -30,6 +33,21 @@ bool CALLS_TO_METHOD_FROM_TO_WITH_MIN_THRESHOLD::enforce(DATABASE& base, const W
     const SX_ARRAY<SX_FEATURE_INFO>* b_features = features_of(*b);
     if (a_features == nullptr || b_features == nullptr) return false;
 
+    // Each text that the search of a routine body of A compares, upper-cased,
+    // to the positions of A's routines whose bodies hold it, in order: the
+    // hits of one name are those positions, as a search of every body in
+    // turn would find them, without searching every body for every name.
+    std::unordered_map<std::string, std::vector<std::size_t>> callers;
+    for (std::size_t j = 0; j < a_features->size(); ++j) {
+        const SX_FEATURE_INFO& caller = *(*a_features)[j];
+        if (!has_body(caller)) continue;
+        visit_searched_texts(caller.routine_body(), [&](std::string_view text) {
+            std::vector<std::size_t>& positions = callers[as_upper(text)];
+            if (positions.empty() || positions.back() != j) positions.push_back(j);
+            return false;
+        });
+    }
+
     int found = 0;  // hits: a name of B's routine and a routine of A whose body names it
     int total = 0;  // B's features visited
     for (std::size_t i = 0; i < b_features->size() && !answer; ++i) {
@@ -39,9 +57,10 @@ bool CALLS_TO_METHOD_FROM_TO_WITH_MIN_THRESHOLD::enforce(DATABASE& base, const W
             std::string text = called.out();
             WORD_LIST names = get_features(text);
             for (auto name = names.begin(); name != names.end() && !answer; ++name) {
-                for (std::size_t j = 0; j < a_features->size() && !answer; ++j) {
-                    const SX_FEATURE_INFO& caller = *(*a_features)[j];
-                    if (!has_body(caller) || !is_string_in_feature(*name, caller.routine_body())) continue;
+                auto hits = callers.find(as_upper(*name));
+                if (hits == callers.end()) continue;
+                for (auto j = hits->second.begin(); j != hits->second.end() && !answer; ++j) {
+                    showdebug("Found it!!");
                     ++found;
                     if (!percent && found >= threshold) answer = true;
                     showdebug("Calling feature in class B? yes");

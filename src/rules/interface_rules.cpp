@@ -1,6 +1,9 @@
 #include "rules/interface_rules.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "model/class_info.h"
 #include "model/feature_info.h"
@@ -37,6 +40,7 @@ bool COVARIANT_REDEFINITION::enforce(DATABASE& base, const WORD_LIST& candidate)
     const SX_ARRAY<SX_FEATURE_INFO>* a_features = features_of(*a);
     const SX_ARRAY<SX_FEATURE_INFO>* c_features = features_of(*c);
     if (a_features == nullptr || c_features == nullptr) return false;
+    std::unordered_map<std::string, std::unordered_set<std::string>> a_results;  // first name -> result texts, once needed
     for (std::size_t i = 0; i < std::min(a_features->size(), c_features->size()); ++i) {
         const SX_FEATURE_INFO& c_feature = *(*c_features)[i];
         std::string c_result = result_text(c_feature);
@@ -44,8 +48,13 @@ bool COVARIANT_REDEFINITION::enforce(DATABASE& base, const WORD_LIST& candidate)
         if (result_text(*(*a_features)[i]) != b_name || c_result != d_name) continue;
         std::string name = first_name(c_feature);
         showdebug("FeatureB name: " + name);
-        for (const auto& a_feature : *a_features)
-            if (first_name(*a_feature) == name && result_text(*a_feature) != c_result) answer = true;
+        // Whether A declares a feature of that first name with another result text.
+        if (a_results.empty()) {
+            for (const auto& a_feature : *a_features) a_results[first_name(*a_feature)].insert(result_text(*a_feature));
+        }
+        auto results = a_results.find(name);
+        if (results != a_results.end() && (results->second.size() > 1 || !results->second.contains(c_result)))
+            answer = true;
     }
     return answer;
 }
@@ -59,11 +68,12 @@ bool SAME_PUBLIC_FEATURES::enforce(DATABASE& base, const WORD_LIST& candidate) c
     const SX_ARRAY<SX_FEATURE_INFO>* b_features = features_of(*opening.b);
     if (b_features == nullptr) return answer;  // nothing of B to look for
     if (a_features == nullptr) return false;   // nothing of A to find it in
+    std::unordered_set<std::string_view> a_texts;
+    for (const auto& feature : *a_features) a_texts.insert(feature->out());
     for (std::size_t i = 0; i < b_features->size() && answer; ++i) {
         const std::string& wanted = (*b_features)[i]->out();
         showdebug("Feature's name: " + wanted);
-        answer = std::any_of(a_features->begin(), a_features->end(),
-                             [&](const auto& feature) { return feature->out() == wanted; });
+        answer = a_texts.contains(wanted);
     }
     return answer;
 }

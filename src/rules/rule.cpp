@@ -248,30 +248,24 @@ bool RULE::contain_string_in_list(std::string_view s, WORD_LIST* list) {
     return found;
 }
 
-bool RULE::is_string_in_feature(std::string_view s, const SX_PARSE_NODE* node) {
+bool RULE::visit_searched_texts(const SX_PARSE_NODE* node, const std::function<bool(std::string_view)>& visit) {
     if (node == nullptr) return false;
     // Pre-order: a node's own text before its children; a node whose
-    // children array is empty answers False without testing its text.
+    // children array is empty is passed over, its text untested.
     struct frame {
         const SX_PARSE_NODE* node;
         int next;  // next child slot to search
     };
     std::vector<frame> stack;
-    auto holds = [&](const SX_PARSE_NODE* n) {
-        std::optional<std::string_view> text = n->nodevalue_view();
-        if (!text || !equal_ignoring_case(*text, s)) return false;
-        showdebug("Found it!!");
-        return true;
-    };
-    auto visit = [&](const SX_PARSE_NODE* n) {
+    auto enter = [&](const SX_PARSE_NODE* n) {
         const SX_NODE_ARRAY* children = n->children();
-        if (children == nullptr) return holds(n);
-        if (children->count() == 0) return false;
-        if (holds(n)) return true;
-        stack.push_back({n, children->lower()});
+        if (children != nullptr && children->count() == 0) return false;
+        std::optional<std::string_view> text = n->nodevalue_view();
+        if (text && visit(*text)) return true;
+        if (children != nullptr) stack.push_back({n, children->lower()});
         return false;
     };
-    if (visit(node)) return true;
+    if (enter(node)) return true;
     while (!stack.empty()) {
         frame& top = stack.back();
         const SX_NODE_ARRAY* children = top.node->children();
@@ -280,9 +274,15 @@ bool RULE::is_string_in_feature(std::string_view s, const SX_PARSE_NODE* node) {
             continue;
         }
         const SX_PARSE_NODE* child = children->item(top.next++);
-        if (child != nullptr && visit(child)) return true;  // may grow the stack; `top` is stale now
+        if (child != nullptr && enter(child)) return true;  // may grow the stack; `top` is stale now
     }
     return false;
+}
+
+bool RULE::is_string_in_feature(std::string_view s, const SX_PARSE_NODE* node) {
+    bool found = visit_searched_texts(node, [s](std::string_view text) { return equal_ignoring_case(text, s); });
+    if (found) showdebug("Found it!!");
+    return found;
 }
 
 const WORD_LIST* RULE::get_ancestors(const SX_CLASS_INFO& info) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,6 +49,9 @@ public:
     // Some node at or below node has s as its text, letter case ignored;
     // prints "Found it!!" at the matching node. Walks with an explicit stack.
     static bool is_string_in_feature(std::string_view s, const SX_PARSE_NODE* node);
+    // Calls visit on each text that is_string_in_feature compares, in its
+    // order, until visit answers true; answers whether it did.
+    static bool visit_searched_texts(const SX_PARSE_NODE* node, const std::function<bool(std::string_view)>& visit);
     // Prints "Has ancestors" for a class with an inherit clause; always void.
     static const WORD_LIST* get_ancestors(const SX_CLASS_INFO& info);
 

@@ -1,5 +1,8 @@
 #include "rules/same_feature_rules.h"
 
+#include <string_view>
+#include <unordered_set>
+
 #include "model/class_info.h"
 #include "model/feature_info.h"
 
@@ -27,12 +30,13 @@ bool SAME_FEATURE_IN_A_AND_B::enforce(DATABASE& base, const WORD_LIST& candidate
     bool answer = false;
     PAIR pair = open_pair_walk(base, candidate);
     if (pair.a_features == nullptr) return false;
+    std::unordered_set<std::string_view> b_texts;  // the walk over B matches when B has the text
+    for (const auto& feature : *pair.b_features) b_texts.insert(feature->out());
     for (std::size_t i = 0; i < pair.a_features->size() && !answer; ++i) {
         const SX_FEATURE_INFO& routine = *(*pair.a_features)[i];
         if (!has_body(routine)) continue;
         showdebug("Feature's name: " + routine.out());
-        for (std::size_t j = 0; j < pair.b_features->size() && !answer; ++j)
-            if (routine.out() == (*pair.b_features)[j]->out()) answer = true;
+        answer = b_texts.contains(routine.out());
     }
     return answer;
 }
