@@ -26,7 +26,7 @@ SX_MEMORY_POOL::SX_MEMORY_POOL() {
     // first touch costs from a fraction to several times as much, run by run.
     void* reserved = ::mmap(nullptr, range_bytes + base_alignment, PROT_NONE,
                             MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
-    if (reserved == MAP_FAILED) throw std::bad_alloc();
+    if (reserved == MAP_FAILED) throw SX_POOL_EXHAUSTED();
     auto address = reinterpret_cast<std::uintptr_t>(reserved);
     base_ = reinterpret_cast<std::byte*>((address + base_alignment - 1) & ~(base_alignment - 1));
     committed_ = base_;
@@ -38,11 +38,11 @@ SX_MEMORY_POOL::SX_MEMORY_POOL() {
 
 void SX_MEMORY_POOL::commit_up_to(std::byte* end) {
     if (end <= committed_) return;
-    if (end > base_ + range_bytes) throw std::bad_alloc();
+    if (end > base_ + range_bytes) throw SX_POOL_EXHAUSTED();
     std::size_t bytes = static_cast<std::size_t>(end - committed_);
     bytes = (bytes + commit_step - 1) / commit_step * commit_step;
     if (committed_ + bytes > base_ + range_bytes) bytes = static_cast<std::size_t>(base_ + range_bytes - committed_);
-    if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) throw std::bad_alloc();
+    if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) throw SX_POOL_EXHAUSTED();
     sx_poison(committed_, bytes);
     committed_ += bytes;
 }
@@ -73,7 +73,7 @@ SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* ow
         break;
     }
     if (extent.start == nullptr) {
-        if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw std::bad_alloc();
+        if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw SX_POOL_EXHAUSTED();
         commit_up_to(frontier_ + bytes);
         extent = {frontier_, bytes};
         frontier_ += bytes;
@@ -86,7 +86,7 @@ SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* ow
 bool SX_MEMORY_POOL::extend(EXTENT& extent, std::size_t bytes) {
     bytes = (bytes + unit - 1) / unit * unit;
     if (extent.end() != frontier_) return false;
-    if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw std::bad_alloc();
+    if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw SX_POOL_EXHAUSTED();
     commit_up_to(frontier_ + bytes);
     frontier_ += bytes;
     populate_up_to(frontier_);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -27,6 +28,15 @@ inline void sx_unpoison(const void* start, std::size_t bytes) {
     (void)bytes;
 #endif
 }
+
+// The pool's range is full, or the system refuses it memory: syntax trees
+// cannot grow. Says so in its report.
+class SX_POOL_EXHAUSTED : public std::bad_alloc {
+public:
+    const char* what() const noexcept override {
+        return "out of memory: the syntax trees need more than the system gives or the 16 GB reserved for them";
+    }
+};
 
 // One pool per process, made on first use and never torn down: the operating
 // system takes the range back at exit. Everything it hands out lies in one
