@@ -105,6 +105,11 @@ private:
             bad();
             return;
         }
+        if (count == 2 && node->get_child(2) == nullptr && node->nodevalue() != nullptr &&
+            *node->nodevalue() == "[]") {  // an empty index list, x []
+            bad();
+            return;
+        }
         require(count != 2 || (node->get_child(1) && node->get_child(2) && node->nodevalue()), routine, "two_children");
         require(count != 3 || (node->get_child(1) && node->get_child(2) && node->get_child(3) && node->nodevalue()),
                 routine, "three_children");

@@ -10,9 +10,9 @@ class SX_ASSERTION_INFO;
 // Stateless mix-in. Every operation answers a new string and leaves the tree
 // as it was. Rendering runs over an explicit stack, so an expression nested
 // or chained to any depth renders without deep recursion. The shapes that
-// cannot be rendered (an empty tuple, a creation expression without creation
-// call, an agent or address on the word BIT) render as
-// "<Error: Bad Expression>".
+// cannot be rendered (an empty tuple, an empty index list, a creation
+// expression without creation call, an agent or address on the word BIT)
+// render as "<Error: Bad Expression>".
 class SX_ASSERTION_WRITER {
 public:
     static constexpr const char* bad_expression = "<Error: Bad Expression>";

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
+#include <utility>
 
 #include "model/ace_file.h"
 #include "model/class_info.h"
@@ -77,38 +79,27 @@ void SX_TYPE_SYSTEM::add_cluster_list(const SX_CLUSTER_ARRAY* clusters, bool ski
 }
 
 void SX_TYPE_SYSTEM::add_cluster(const std::string& directory, bool recursive) {
-    struct pending {
-        std::string path;
-        int parent;  // the directory it was found in (index into walked), or -1
-    };
-    struct walked {
-        dev_t device;
-        ino_t inode;
-        int parent;
-    };
-    std::vector<pending> stack;
+    std::vector<std::string> stack;
     stack.reserve(5);
-    std::vector<walked> path_chain;  // every directory entered, linked to its parent
-    stack.push_back({directory, -1});
+    // Every directory entered, by device and inode: one reached again
+    // through a link is not walked again, whether the link leads back to an
+    // ancestor (a loop) or to a directory met elsewhere (diamonds of links
+    // would otherwise multiply the walk with each level).
+    std::set<std::pair<dev_t, ino_t>> entered;
+    stack.push_back(directory);
     while (!stack.empty()) {
-        pending top = std::move(stack.back());
+        std::string top = std::move(stack.back());
         stack.pop_back();
-        std::unique_ptr<DIR, dir_closer> dir(::opendir(top.path.c_str()));
+        std::unique_ptr<DIR, dir_closer> dir(::opendir(top.c_str()));
         if (!dir) continue;
         struct stat self;
         if (::fstat(::dirfd(dir.get()), &self) != 0) continue;
-        // A link back to a directory on the path being walked would never end.
-        bool on_path = false;
-        for (int i = top.parent; i >= 0 && !on_path; i = path_chain[i].parent)
-            on_path = path_chain[i].device == self.st_dev && path_chain[i].inode == self.st_ino;
-        if (on_path) continue;
-        int here = static_cast<int>(path_chain.size());
-        path_chain.push_back({self.st_dev, self.st_ino, top.parent});
-        auto shared_path = std::make_shared<const std::string>(top.path);
+        if (!entered.emplace(self.st_dev, self.st_ino).second) continue;
+        auto shared_path = std::make_shared<const std::string>(top);
         while (const dirent* entry = ::readdir(dir.get())) {
             std::string_view name = entry->d_name;
             if (name.empty() || name.front() == '.') continue;
-            std::string path = top.path;
+            std::string path = top;
             path += '/';
             path += name;
             bool is_directory;
@@ -122,7 +113,7 @@ void SX_TYPE_SYSTEM::add_cluster(const std::string& directory, bool recursive) {
                 is_directory = S_ISDIR(info.st_mode);
             }
             if (is_directory) {
-                if (recursive && !is_excluded_directory(name)) stack.push_back({std::move(path), here});
+                if (recursive && !is_excluded_directory(name)) stack.push_back(std::move(path));
             } else if (is_class_file_name(name)) {
                 add_source_file(path, shared_path);
             }

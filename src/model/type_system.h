@@ -46,7 +46,8 @@ public:
     void add_cluster_list(const SX_INDEXED_ARRAY<std::shared_ptr<SX_CLUSTER>>* clusters, bool skip_libraries);
     // Loads the class files of a directory and, when recursive, of the
     // directories below it (not those named "documentation" or "eifgen",
-    // nor entries beginning with a dot). A missing directory loads nothing.
+    // nor entries beginning with a dot). A missing directory loads nothing;
+    // a directory reached again through a link is not walked again.
     void add_cluster(const std::string& directory, bool recursive);
     // Parses one file with a parser of its own and registers its classes;
     // a file that fails is dropped whole.

@@ -104,6 +104,8 @@ TEST(AssertionWriter, UnrenderableShapesPrintTheErrorText) {
         {"x = agent bit", "x = <Error: Bad Expression>"},
         {"x = $bit", "x = <Error: Bad Expression>"},
         {"t: a and [] = b", "t : a and <Error: Bad Expression> = b"},
+        {"x [] = y", "<Error: Bad Expression> = y"},
+        {"t: Result [] /= Void and items [1] = Current", "t : <Error: Bad Expression> /= Void and items[ 1 ] = current"},
     };
     for (const row& r : rows) EXPECT_EQ(invariant_text(r.source), r.text) << r.source;
 }

@@ -152,8 +152,8 @@ TEST_F(TempTree, LinkLoopsEndAndMissingDirectoriesLoadNothing) {
     system.set_file_observer([&seen](const std::string& file, bool) { seen.push_back(file); });
     system.add_cluster(root, true);
     EXPECT_EQ(sorted_names(system), (std::vector<std::string>{"A", "B"}));
-    // sub is walked twice (directly and through "again"); never through "back".
-    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& f) { return f.ends_with("/b.e"); }), 2);
+    // sub is walked once, directly or through "again"; never through "back".
+    EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& f) { return f.ends_with("/b.e"); }), 1);
     EXPECT_EQ(std::count_if(seen.begin(), seen.end(), [](const std::string& f) { return f.ends_with("/a.e"); }), 1);
 
     int errors_before = error_count();
@@ -164,6 +164,33 @@ TEST_F(TempTree, LinkLoopsEndAndMissingDirectoriesLoadNothing) {
     EXPECT_EQ(error_count(), errors_before);
     EXPECT_THROW(missing.list_all_classes(), SX_CONTRACT_VIOLATION);
     EXPECT_THROW(missing.collect_inheritance(), SX_CONTRACT_VIOLATION);
+}
+
+// Two links in each of 30 nested directories to the next one: 3^30 ways to
+// the deepest directory, each directory walked once all the same.
+TEST_F(TempTree, LinkDiamondsWalkEachDirectoryOnce) {
+    const int levels = 30;
+    std::string parent, here;  // the directories of levels i - 1 and i, relative to the root ("" or ".../")
+    for (int i = 0; i <= levels; ++i) {
+        if (i > 0) {
+            parent = here;
+            here += "d" + std::to_string(i) + "/";
+            fs::create_directories(path(here));
+            fs::create_directory_symlink(path(here), path(parent + "link_a"));
+            fs::create_directory_symlink(path(here), path(parent + "link_b"));
+        }
+        write(here + "c" + std::to_string(i) + ".e", "class C" + std::to_string(i) + " end");
+    }
+    std::map<std::string, int> loads;  // class file name -> times loaded
+    SX_TYPE_SYSTEM system;
+    system.set_file_observer([&loads](const std::string& file, bool loaded) {
+        EXPECT_TRUE(loaded) << file;
+        ++loads[fs::path(file).filename().string()];
+    });
+    system.add_cluster(root, true);
+    EXPECT_EQ(system.num_classes(), levels + 1);
+    EXPECT_EQ(loads.size(), static_cast<std::size_t>(levels + 1));
+    for (const auto& [file, times] : loads) EXPECT_EQ(times, 1) << file;
 }
 
 TEST(TypeSystem, QueriesOverRegisteredClasses) {
