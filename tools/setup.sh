@@ -2,7 +2,8 @@
 # Installs the build tools that are missing (Debian, as root or through sudo).
 set -euo pipefail
 
-needed=(cmake g++ ninja-build flex bison libgtest-dev libgmock-dev python3)
+# clang and its runtimes (libFuzzer, sanitizers) build the fuzz targets.
+needed=(cmake g++ ninja-build flex bison libgtest-dev libgmock-dev python3 clang libclang-rt-dev)
 missing=()
 for package in "${needed[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
