@@ -1,6 +1,7 @@
 target_sources(eiffel_patterns_tests PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/driver_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/examples_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/hostile_input_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/process_guard_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/run_test.cpp
 )
