@@ -5,7 +5,9 @@
 // clauses, invariants); the rules' searches run over each routine body and
 // inheritance clause, and the registry's relation passes over the classes.
 // For small trees the line-by-line search of the printed tree is checked
-// against a search of the whole printed text.
+// against a search of the whole printed text. Then each of the twenty rules
+// judges candidates made of the classes' names: its facts-file line is
+// well formed, so a broken contract there is a finding, not a defined end.
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -21,6 +23,7 @@
 #include "model/feature_name_info.h"
 #include "model/identifier_info.h"
 #include "model/type_info.h"
+#include "app/driver.h"
 #include "model/type_system.h"
 #include "parser/eiffel_parser.h"
 #include "rules/rule.h"
@@ -108,6 +111,52 @@ void examine(const SX_CLASS_INFO& info, const std::vector<std::string>& patterns
     }
 }
 
+// Roles A to D, and T, which no rule line names, so that rules with a
+// threshold read it; every rule line names as many roles as its rule reads.
+const char* const rule_lines[] = {
+    "ConstructorWithArgument A B", "FeatureWithArgument A B", "CovariantRedefinition A B C D",
+    "AccessRestriction A B", "AccessRestrictionOnCreate A B", "CreateInFeature A",
+    "CreateInFeatureAndReturnTypeOf A B", "AttributeInClassOfType A B", "CreateInAtLeastTwoFeatures A",
+    "OnceInFeature A", "OnceInFeatureAndReturnTypeOf A B", "ObjectReturnedFromFeatureInClass A B",
+    "CollectionOfAttributeOfType A B", "SameFeatureToChild A", "SameFeatureInTwoClasses A B",
+    "SameFeatureInTwoClassesWithCreate A B", "SameFeatureInTwoClassesWith2CreateMinimum A B",
+    "CallsFromClassInClassWithThreshold A B 1", "CallsFromClassInClassWithThreshold A B 50%",
+    "SamePublicFeatures A B", "DeferredFeaturesWithMinThreshold A 50",
+};
+
+// Every rule on candidates pairing the first classes of the file (and a
+// name no class has), each rule on its own.
+void judge(MAIN& base, const std::vector<std::shared_ptr<SX_CLASS_INFO>>& infos) {
+    for (const char* role : {"A", "B", "C", "D", "T"}) base.roles.extend(role);
+    for (const char* line : rule_lines) {
+        WORD_LIST words;
+        std::string_view rest = line;
+        for (std::size_t blank; (blank = rest.find(' ')) != std::string_view::npos; rest.remove_prefix(blank + 1))
+            words.extend(std::string(rest.substr(0, blank)));
+        words.extend(std::string(rest));
+        base.add_rule(words);
+    }
+    std::vector<std::string> names{"NOWHERE"};
+    for (const auto& info : infos)
+        if (info && info->name() && names.size() < 4) names.push_back(info->name()->out());
+    for (const std::string& a : names) {
+        for (const std::string& b : names) {
+            WORD_LIST candidate;
+            for (const std::string* word : {&a, &b, &b, &a, &a}) candidate.extend(*word);
+            for (const auto& rule : base.rules) {
+                try {
+                    (void)rule->enforce(base, candidate);
+                } catch (const SX_CONTRACT_VIOLATION& violation) {
+                    fuzz::note_contract(violation);
+                    std::fprintf(stderr, "class finding: rule \"%s\" broke a contract on \"%s %s\": %s\n",
+                                 rule->rule().joined().c_str(), a.c_str(), b.c_str(), violation.what());
+                    __builtin_trap();
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -149,15 +198,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& info : infos)
         if (info) examine(*info, patterns, check_whole);
 
-    SX_TYPE_SYSTEM system;
+    MAIN base;  // the fact base the rules read
+    base.system = std::make_unique<SX_TYPE_SYSTEM>();
+    base.classes = &base.system->classes();
     try {
-        system.add_class_info(infos, "fuzz");
-        if (system.num_classes() > 0) {
-            system.collect_inheritance();
-            system.collect_clients_suppliers();
+        base.system->add_class_info(infos, "fuzz");
+        if (base.system->num_classes() > 0) {
+            base.system->collect_inheritance();
+            base.system->collect_clients_suppliers();
         }
     } catch (const SX_CONTRACT_VIOLATION& violation) {
         fuzz::note_contract(violation);
+        return 0;
     }
+    judge(base, infos);
     return 0;
 }
