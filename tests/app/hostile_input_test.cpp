@@ -43,13 +43,13 @@ std::string not_registered(const std::string& name) {
 // A routine body whose expression nests or chains to extreme depth, walked
 // by the call searches (SameFeatureToChild, the call-count rule) and the
 // printed-tree searches (creation and once rules). `f` is met at the bottom
-// of the expression, the creation instruction after it.
+// of the expression, the creation instruction after it. (The rules' tests
+// hold the same walk over 100,000 nested parentheses.)
 TEST_F(ScratchRun, DeepAndLongExpressionsInARoutineBody) {
     struct {
         const char* what;
         std::string expression;
     } cases[] = {
-        {"100,000 nested parentheses", std::string(100000, '(') + "f" + std::string(100000, ')')},
         {"400,000 nested parentheses", std::string(400000, '(') + "f" + std::string(400000, ')')},
         {"100,000 terms of one operator", repeated("f", 100000, " + ")},
     };
