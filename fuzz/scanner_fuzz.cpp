@@ -53,7 +53,7 @@ std::vector<TOKEN> scan(SX_EIFFEL_SCANNER& scanner, std::size_t size) {
         last_line = scanner.line();
         const SX_PARSE_NODE* leaf = scanner.last_sx_parse_node_value;
         tokens.push_back({code, scanner.line(), scanner.column(),
-                          leaf && leaf->nodevalue() ? *leaf->nodevalue() : std::string()});
+                          leaf ? std::string(leaf->nodevalue_view().value_or("")) : std::string()});
         if (code == 0) return tokens;
         if (tokens.size() > limit) finding("more tokens than characters");
     }
