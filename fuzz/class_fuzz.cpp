@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/driver.h"
+#include "app/sample_rules.h"
 #include "fuzz_support.h"
 #include "model/assertion_info.h"
 #include "model/class_info.h"
@@ -23,7 +25,6 @@
 #include "model/feature_name_info.h"
 #include "model/identifier_info.h"
 #include "model/type_info.h"
-#include "app/driver.h"
 #include "model/type_system.h"
 #include "parser/eiffel_parser.h"
 #include "rules/rule.h"
@@ -111,31 +112,17 @@ void examine(const SX_CLASS_INFO& info, const std::vector<std::string>& patterns
     }
 }
 
-// Roles A to D, and T, which no rule line names, so that rules with a
-// threshold read it; every rule line names as many roles as its rule reads.
-const char* const rule_lines[] = {
-    "ConstructorWithArgument A B", "FeatureWithArgument A B", "CovariantRedefinition A B C D",
-    "AccessRestriction A B", "AccessRestrictionOnCreate A B", "CreateInFeature A",
-    "CreateInFeatureAndReturnTypeOf A B", "AttributeInClassOfType A B", "CreateInAtLeastTwoFeatures A",
-    "OnceInFeature A", "OnceInFeatureAndReturnTypeOf A B", "ObjectReturnedFromFeatureInClass A B",
-    "CollectionOfAttributeOfType A B", "SameFeatureToChild A", "SameFeatureInTwoClasses A B",
-    "SameFeatureInTwoClassesWithCreate A B", "SameFeatureInTwoClassesWith2CreateMinimum A B",
-    "CallsFromClassInClassWithThreshold A B 1", "CallsFromClassInClassWithThreshold A B 50%",
-    "SamePublicFeatures A B", "DeferredFeaturesWithMinThreshold A 50",
-};
-
 // Every rule on candidates pairing the first classes of the file (and a
 // name no class has), each rule on its own.
 void judge(MAIN& base, const std::vector<std::shared_ptr<SX_CLASS_INFO>>& infos) {
-    for (const char* role : {"A", "B", "C", "D", "T"}) base.roles.extend(role);
-    for (const char* line : rule_lines) {
+    for (std::string_view role : sample_roles) base.roles.extend(std::string(role));
+    auto add = [&base](std::string_view line) {
         WORD_LIST words;
-        std::string_view rest = line;
-        for (std::size_t blank; (blank = rest.find(' ')) != std::string_view::npos; rest.remove_prefix(blank + 1))
-            words.extend(std::string(rest.substr(0, blank)));
-        words.extend(std::string(rest));
+        MAIN::cut_rule(line, words);
         base.add_rule(words);
-    }
+    };
+    for (std::string_view line : sample_rule_lines) add(line);
+    add("CallsFromClassInClassWithThreshold A B 1");  // a threshold of calls, besides the share
     std::vector<std::string> names{"NOWHERE"};
     for (const auto& info : infos)
         if (info && info->name() && names.size() < 4) names.push_back(info->name()->out());

@@ -54,10 +54,7 @@ std::string_view trim_blanks(std::string_view line) {
 // ---------------------------------------------------------------- the run
 
 void MAIN::make() {
-    facts_file = fixed_facts_file;
-    source_dir = fixed_source_dir;
-    destination_file = fixed_destination_file;
-    inputs_file = fixed_inputs_file;
+    fix_paths();
     showdebug("Argument 1: " + source_dir);
     showdebug("Argument 2: " + destination_file);
     showdebug("Argument 3: " + inputs_file);
@@ -66,10 +63,25 @@ void MAIN::make() {
     execute();
 }
 
+void MAIN::fix_paths() {
+    facts_file = fixed_facts_file;
+    source_dir = fixed_source_dir;
+    destination_file = fixed_destination_file;
+    inputs_file = fixed_inputs_file;
+}
+
 void MAIN::execute() {
+    load_sources();
+    check_candidates();
+}
+
+void MAIN::load_sources() {
     system = std::make_unique<SX_TYPE_SYSTEM>();
     system->add_cluster(source_dir, true);
     classes = &system->classes();
+}
+
+void MAIN::check_candidates() {
     read_rules(facts_file);
     std::vector<CANDIDATE> results = process_rules(inputs_file);
     output_result(results, destination_file);
@@ -97,15 +109,19 @@ void MAIN::read_rules(const std::string& file_name) {
                 continue;
             }
             words.wipe_out();
-            for (;;) {
-                std::size_t blank = declaration.find(' ');
-                words.extend(std::string(declaration.substr(0, blank)));
-                if (blank == std::string_view::npos) break;
-                declaration.remove_prefix(blank + 1);
-            }
+            cut_rule(declaration, words);
             for (const std::string& word : words) showinfo("Cut rule: " + word);
             add_rule(words);
         }
+    }
+}
+
+void MAIN::cut_rule(std::string_view declaration, WORD_LIST& words) {
+    for (;;) {
+        std::size_t blank = declaration.find(' ');
+        words.extend(std::string(declaration.substr(0, blank)));
+        if (blank == std::string_view::npos) break;
+        declaration.remove_prefix(blank + 1);
     }
 }
 

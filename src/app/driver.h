@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "rules/database.h"
@@ -31,11 +32,21 @@ public:
 
     // The root creation procedure: fixes and prints the paths, then execute.
     void make();
-    // Registry, source tree, facts file, candidates file, result file.
+    // Sets the four paths to the fixed ones, printing nothing.
+    void fix_paths();
+    // Registry, source tree, facts file, candidates file, result file:
+    // load_sources, then check_candidates.
     void execute();
+    // A new registry holding the source tree.
+    void load_sources();
+    // The facts file read, the candidates checked, the result file written.
+    void check_candidates();
 
     // Replaces roles and rules with what the facts file declares.
     void read_rules(const std::string& file_name);
+    // The words of a rule declaration: the pieces between single blanks,
+    // empty ones kept, appended to `words`.
+    static void cut_rule(std::string_view declaration, WORD_LIST& words);
     // Appends a rule of the class that word 1 names; nothing for an unknown name.
     void add_rule(const WORD_LIST& words);
     // One verdict per candidate line of the file, printed as it is found.

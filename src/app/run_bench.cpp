@@ -27,40 +27,12 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "app/sample_rules.h"
 #include "support/standard_output.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// The rules, with the words that follow the rule name on its facts-file line.
-struct RULE_LINE {
-    const char* name;
-    const char* words;
-};
-
-constexpr RULE_LINE rule_lines[] = {
-    {"ConstructorWithArgument", "A B"},
-    {"FeatureWithArgument", "A B"},
-    {"CovariantRedefinition", "A B C D"},
-    {"AccessRestriction", "A B"},
-    {"AccessRestrictionOnCreate", "A B"},
-    {"CreateInFeature", "A"},
-    {"CreateInFeatureAndReturnTypeOf", "A B"},
-    {"AttributeInClassOfType", "A B"},
-    {"CreateInAtLeastTwoFeatures", "A"},
-    {"OnceInFeature", "A"},
-    {"OnceInFeatureAndReturnTypeOf", "A B"},
-    {"ObjectReturnedFromFeatureInClass", "A B"},
-    {"CollectionOfAttributeOfType", "A B"},
-    {"SameFeatureToChild", "A"},
-    {"SameFeatureInTwoClasses", "A B"},
-    {"SameFeatureInTwoClassesWithCreate", "A B"},
-    {"SameFeatureInTwoClassesWith2CreateMinimum", "A B"},
-    {"CallsFromClassInClassWithThreshold", "A B 50%"},
-    {"SamePublicFeatures", "A B"},
-    {"DeferredFeaturesWithMinThreshold", "A 50"},
-};
 
 using clock_type = std::chrono::steady_clock;
 
@@ -151,30 +123,26 @@ int main(int argc, char** argv) {
                 "us_per_cand");
     std::string console;
     SX_STANDARD_OUTPUT& output = SX_STANDARD_OUTPUT::instance();
-    for (const RULE_LINE& line : rule_lines) {
-        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), line.name) == chosen.end()) continue;
-        write(MAIN::fixed_facts_file, std::string("fgroles#=\nr->A\nr->B\nr->C\nr->D\nr->T\nfgrules#=\nrule->") +
-                                          line.name + " " + line.words + "\n");
+    std::string roles = "fgroles#=\n";
+    for (std::string_view role : sample_roles) (roles += "r->") += std::string(role) + "\n";
+    for (std::string_view line : sample_rule_lines) {
+        std::string name(line.substr(0, line.find(' ')));
+        if (!chosen.empty() && std::find(chosen.begin(), chosen.end(), name) == chosen.end()) continue;
+        write(MAIN::fixed_facts_file, roles + "fgrules#=\nrule->" + std::string(line) + "\n");
         console.clear();
         output.capture(&console);
         double load = 0, check = 0, total = 0;
         {
             auto start = clock_type::now();
             {
+                // MAIN::make without its start-up lines: the fixed names, then
+                // the two steps of MAIN::execute, timed apart.
                 MAIN root;
-                // MAIN::make: the fixed names; then the steps of MAIN::execute.
-                root.facts_file = MAIN::fixed_facts_file;
-                root.source_dir = MAIN::fixed_source_dir;
-                root.destination_file = MAIN::fixed_destination_file;
-                root.inputs_file = MAIN::fixed_inputs_file;
-                root.system = std::make_unique<SX_TYPE_SYSTEM>();
-                root.system->add_cluster(root.source_dir, true);
-                root.classes = &root.system->classes();
+                root.fix_paths();
+                root.load_sources();
                 load = since(start);
                 auto checking = clock_type::now();
-                root.read_rules(root.facts_file);
-                std::vector<MAIN::CANDIDATE> results = root.process_rules(root.inputs_file);
-                root.output_result(results, root.destination_file);
+                root.check_candidates();
                 check = since(checking);
             }
             total = since(start);
@@ -183,7 +151,7 @@ int main(int argc, char** argv) {
         output.capture(nullptr);
         std::size_t enforce = count_lines(console, "[Debug] Applying new rule\n");
         std::size_t passed = count_lines(console, "[Info] FOUND: True\n");
-        std::printf("%-42s %8zu %7zu %8.3f %8.3f %8.3f %12.1f\n", line.name, enforce, passed, load, check, total,
+        std::printf("%-42s %8zu %7zu %8.3f %8.3f %8.3f %12.1f\n", name.c_str(), enforce, passed, load, check, total,
                     candidates ? check * 1e6 / candidates : 0.0);
         std::fflush(stdout);
     }

@@ -60,6 +60,15 @@ void SX_MEMORY_POOL::populate_up_to(std::byte* end) {
     populated_ = to;
 }
 
+std::byte* SX_MEMORY_POOL::advance_frontier(std::size_t bytes) {
+    if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw SX_POOL_EXHAUSTED();
+    commit_up_to(frontier_ + bytes);
+    std::byte* start = frontier_;
+    frontier_ += bytes;
+    populate_up_to(frontier_);
+    return start;
+}
+
 SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* owner) {
     bytes = (bytes + unit - 1) / unit * unit;
     if (bytes == 0) bytes = unit;
@@ -72,13 +81,7 @@ SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* ow
         if (rest > 0) free_.emplace(extent.end(), rest);
         break;
     }
-    if (extent.start == nullptr) {
-        if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw SX_POOL_EXHAUSTED();
-        commit_up_to(frontier_ + bytes);
-        extent = {frontier_, bytes};
-        frontier_ += bytes;
-        populate_up_to(frontier_);
-    }
+    if (extent.start == nullptr) extent = {advance_frontier(bytes), bytes};
     owners_.emplace(extent.start, OWNED{extent.end(), owner});
     return extent;
 }
@@ -86,10 +89,7 @@ SX_MEMORY_POOL::EXTENT SX_MEMORY_POOL::acquire(std::size_t bytes, const void* ow
 bool SX_MEMORY_POOL::extend(EXTENT& extent, std::size_t bytes) {
     bytes = (bytes + unit - 1) / unit * unit;
     if (extent.end() != frontier_) return false;
-    if (bytes > static_cast<std::size_t>(base_ + range_bytes - frontier_)) throw SX_POOL_EXHAUSTED();
-    commit_up_to(frontier_ + bytes);
-    frontier_ += bytes;
-    populate_up_to(frontier_);
+    advance_frontier(bytes);
     extent.size += bytes;
     owners_.at(extent.start).end = extent.end();
     if (last_start_ == extent.start) last_.end = extent.end();

@@ -102,6 +102,8 @@ private:
     SX_MEMORY_POOL();
     void commit_up_to(std::byte* end);
     void populate_up_to(std::byte* end);
+    // Hands out `bytes` (whole units) at the frontier, committed; answers their start.
+    std::byte* advance_frontier(std::size_t bytes);
     void give_back(std::byte* start, std::size_t size);
 
     struct OWNED {

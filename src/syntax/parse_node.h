@@ -197,6 +197,11 @@ private:
     };
 
     SX_PARSE_NODE() = default;
+    // The node type and column fit the head's fields and the line is valid:
+    // the one-piece factories need no annex and break no contract.
+    static bool fits_head(int nt, int line, int column) {
+        return nt >= 0 && nt <= static_cast<int>(type_mask) && line > 0 && column >= 0 && column <= max_narrow_column;
+    }
     static SX_PARSE_NODE* create(SX_PARSE_ARENA& arena, int nt, int line, int column);
     // The words right after the node.
     std::uint32_t* words() const { return reinterpret_cast<std::uint32_t*>(const_cast<SX_PARSE_NODE*>(this) + 1); }
@@ -215,7 +220,7 @@ static_assert(sizeof(SX_PARSE_NODE) == 8, "a node is meant to take 8 bytes and w
 inline SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt,
                                           std::initializer_list<SX_PARSE_NODE*> children, int line,
                                           SX_TREE_TEXT* marker) {
-    if (nt > static_cast<int>(type_mask) || nt < 0 || line <= 0) {
+    if (!fits_head(nt, line, 0)) {
         SX_PARSE_NODE* node = make(arena, nt, SX_NODE_ARRAY::make(arena, children), line);
         if (marker != nullptr) node->set_nodevalue(marker);
         return node;
@@ -238,8 +243,7 @@ inline SX_PARSE_NODE* SX_PARSE_NODE::make(SX_PARSE_ARENA& arena, int nt,
 
 inline SX_PARSE_NODE* SX_PARSE_NODE::text_leaf(SX_PARSE_ARENA& arena, int nt, std::string_view value, int line,
                                                int column) {
-    if (nt < 0 || nt > static_cast<int>(type_mask) || line <= 0 || column < 0 || column > max_narrow_column ||
-        value.size() > SX_TREE_TEXT::max_length)
+    if (!fits_head(nt, line, column) || value.size() > SX_TREE_TEXT::max_length)
         return leaf(arena, nt, value, line, column);  // the general way, with its contracts
     void* storage = arena.allocate(sizeof(SX_PARSE_NODE) + SX_TREE_TEXT::bytes_for(value.size()));
     auto* node = new (storage) SX_PARSE_NODE();
@@ -251,7 +255,7 @@ inline SX_PARSE_NODE* SX_PARSE_NODE::text_leaf(SX_PARSE_ARENA& arena, int nt, st
 
 inline SX_PARSE_NODE* SX_PARSE_NODE::shared_text_leaf(SX_PARSE_ARENA& arena, int nt, SX_REF characters,
                                                       std::size_t length, int line, int column) {
-    if (nt < 0 || nt > static_cast<int>(type_mask) || line <= 0 || column < 0 || column > max_narrow_column) {
+    if (!fits_head(nt, line, column)) {
         std::string_view value(reinterpret_cast<const char*>(SX_MEMORY_POOL::at(characters)), length);
         return leaf(arena, nt, value, line, column);  // the general way, with its contracts
     }

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "../support_output.h"
 #include "app/driver.h"
+#include "app/sample_rules.h"
 #include "rules/rule.h"
 #include "scratch_run.h"
 #include "support/contract.h"
@@ -81,6 +83,22 @@ TEST_F(FactsFile, EveryRuleNameOfTheTableMakesARuleWithItsOwnWords) {
     ASSERT_EQ(driver.rules.size(), 20u);
     for (std::size_t i = 0; i < 20; ++i)
         EXPECT_EQ(items(driver.rules[i]->rule()), (std::vector<std::string>{names[i], "R" + std::to_string(i)}));
+}
+
+// The sample lines of the benchmarks and fuzz targets name each of the
+// twenty rules once, each line making its rule.
+TEST_F(FactsFile, SampleRuleLinesMakeEachRuleOnce) {
+    std::set<std::string> names;
+    for (std::string_view line : sample_rule_lines) {
+        WORD_LIST words;
+        MAIN::cut_rule(line, words);
+        names.insert(words.i_th(1));
+        driver.add_rule(words);
+    }
+    EXPECT_EQ(names.size(), 20u);
+    ASSERT_EQ(driver.rules.size(), std::size(sample_rule_lines));
+    for (std::size_t i = 0; i < driver.rules.size(); ++i)
+        EXPECT_EQ(driver.rules[i]->rule().joined(), sample_rule_lines[i]);
 }
 
 // ---------------------------------------------------------------- candidates
