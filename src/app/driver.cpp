@@ -5,7 +5,9 @@
 #include "app/text_file.h"
 #include "rules/all_rules.h"
 #include "support/contract.h"
+#include "support/out_of_memory.h"
 #include "support/quoted.h"
+#include "support/standard_output.h"
 
 namespace {
 
@@ -76,26 +78,41 @@ void MAIN::execute() {
 }
 
 void MAIN::load_sources() {
-    system = std::make_unique<SX_TYPE_SYSTEM>();
-    system->add_cluster(source_dir, true);
+    try {
+        system = std::make_unique<SX_TYPE_SYSTEM>();
+        system->add_cluster(source_dir, true);
+    } catch (const std::bad_alloc&) {
+        rethrow_out_of_memory("cannot load the source tree " + quoted(source_dir));
+    }
     classes = &system->classes();
 }
 
 void MAIN::check_candidates() {
     read_rules(facts_file);
     std::vector<CANDIDATE> results = process_rules(inputs_file);
+    // The report is complete: written out before the result file, so that a
+    // standard output that cannot take it ends the run with no result file.
+    SX_STANDARD_OUTPUT::instance().flush();
     output_result(results, destination_file);
 }
 
 // ---------------------------------------------------------------- facts file
 
 void MAIN::read_rules(const std::string& file_name) {
+    try {
+        read_rules_from(text_lines(read_text_file(file_name, "facts file")));
+    } catch (const std::bad_alloc&) {
+        rethrow_out_of_memory("cannot read facts file " + quoted(file_name));
+    }
+}
+
+void MAIN::read_rules_from(const std::vector<std::string>& lines) {
     enum class MODE { none, roles, rules };
     roles = WORD_LIST();
     rules.clear();
     WORD_LIST words;  // reused for every rule line; each rule keeps a copy
     MODE mode = MODE::none;
-    for (const std::string& line : text_lines(read_text_file(file_name, "facts file"))) {
+    for (const std::string& line : lines) {
         if (contains(line, "fgroles#=")) {
             mode = MODE::roles;
         } else if (contains(line, "fgrules#=")) {
@@ -139,31 +156,48 @@ void MAIN::add_rule(const WORD_LIST& words) {
 std::vector<MAIN::CANDIDATE> MAIN::process_rules(const std::string& file_name) {
     std::vector<CANDIDATE> results;
     WORD_LIST words;  // reused for every candidate
-    std::vector<std::string> lines = text_lines(read_text_file(file_name, "candidates file"));
+    std::vector<std::string> lines;
+    try {
+        lines = text_lines(read_text_file(file_name, "candidates file"));
+    } catch (const std::bad_alloc&) {
+        rethrow_out_of_memory("cannot read candidates file " + quoted(file_name));
+    }
     candidate_line_ = 0;
     for (std::string& line : lines) {
         ++candidate_line_;
-        std::string_view trimmed = trim_blanks(line);
-        if (trimmed.empty()) continue;
-        // Word k for role k: the pieces between blanks, used again from the
-        // first once the line runs out.
-        words.wipe_out();
-        std::size_t p = 0;
-        for (int k = 1; k <= roles.count(); ++k) {
-            std::size_t blank = trimmed.find(' ', p);
-            if (blank != std::string_view::npos) {
-                words.extend(std::string(trimmed.substr(p, blank - p)));
-                p = blank + 1;
-            } else {
-                words.extend(std::string(trimmed.substr(p)));
-                p = 0;
-            }
+        try {
+            check_candidate(line, words, results);
+        } catch (const std::bad_alloc&) {
+            rethrow_out_of_memory(candidate_context());
         }
-        bool found = apply_rules(words);
-        showinfo(found ? "FOUND: True" : "FOUND: False");
-        results.push_back({std::move(line), found});
     }
     return results;
+}
+
+void MAIN::check_candidate(std::string& line, WORD_LIST& words, std::vector<CANDIDATE>& results) {
+    std::string_view trimmed = trim_blanks(line);
+    if (trimmed.empty()) return;
+    // Word k for role k: the pieces between blanks, used again from the
+    // first once the line runs out.
+    words.wipe_out();
+    std::size_t p = 0;
+    for (int k = 1; k <= roles.count(); ++k) {
+        std::size_t blank = trimmed.find(' ', p);
+        if (blank != std::string_view::npos) {
+            words.extend(std::string(trimmed.substr(p, blank - p)));
+            p = blank + 1;
+        } else {
+            words.extend(std::string(trimmed.substr(p)));
+            p = 0;
+        }
+    }
+    bool found = apply_rules(words);
+    showinfo(found ? "FOUND: True" : "FOUND: False");
+    results.push_back({std::move(line), found});
+}
+
+std::string MAIN::candidate_context() const {
+    return "candidate on line " + std::to_string(candidate_line_) + " of the candidates file";
 }
 
 bool MAIN::apply_rules(const WORD_LIST& words) {
@@ -174,20 +208,28 @@ bool MAIN::apply_rules(const WORD_LIST& words) {
             found = (*rule)->enforce(*this, words);
         } catch (const SX_CONTRACT_VIOLATION& violation) {
             // Says which candidate and which rule line met the fault.
-            throw SX_CONTRACT_VIOLATION(violation, "candidate on line " + std::to_string(candidate_line_) +
-                                                       " of the candidates file, rule " +
-                                                       quoted((*rule)->rule().joined()));
+            throw SX_CONTRACT_VIOLATION(violation, rule_context(**rule));
+        } catch (const std::bad_alloc&) {
+            rethrow_out_of_memory(rule_context(**rule));
         }
     }
     return found;
 }
 
+std::string MAIN::rule_context(const RULE& rule) const {
+    return candidate_context() + ", rule " + quoted(rule.rule().joined());
+}
+
 void MAIN::output_result(const std::vector<CANDIDATE>& results, const std::string& file_name) {
     std::string text;
-    for (const CANDIDATE& candidate : results) {
-        if (!candidate.found) continue;
-        text += candidate.line;
-        text += '\n';
+    try {
+        for (const CANDIDATE& candidate : results) {
+            if (!candidate.found) continue;
+            text += candidate.line;
+            text += '\n';
+        }
+    } catch (const std::bad_alloc&) {
+        rethrow_out_of_memory("cannot write result file " + quoted(file_name));
     }
     write_text_file(file_name, text, "result file");
 }

@@ -51,6 +51,9 @@ public:
     void add_rule(const WORD_LIST& words);
     // One verdict per candidate line of the file, printed as it is found.
     std::vector<CANDIDATE> process_rules(const std::string& file_name);
+    // The verdict on one line of the candidates file, appended to results
+    // unless the line is blank; `words` is storage for its words, reused.
+    void check_candidate(std::string& line, WORD_LIST& words, std::vector<CANDIDATE>& results);
     // Applies the rules in order until one fails.
     bool apply_rules(const WORD_LIST& words);
     // Writes the lines that passed, each followed by a line feed.
@@ -73,6 +76,12 @@ public:
     std::string inputs_file;       // candidates file
 
 private:
+    // read_rules on the lines of the facts file.
+    void read_rules_from(const std::vector<std::string>& lines);
+    // Where a fault met while checking candidates lies, for reports: the
+    // candidate's line, and the rule line's words.
+    std::string candidate_context() const;
+    std::string rule_context(const RULE& rule) const;
     // The file written by write_to_file and append_to_file for a name.
     static std::string file_for(const std::string& name);
 

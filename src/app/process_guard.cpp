@@ -5,6 +5,7 @@
 #include <iostream>
 #include <vector>
 
+#include "support/out_of_memory.h"
 #include "support/standard_output.h"
 
 namespace {
@@ -35,6 +36,10 @@ int run_guarded(const std::function<void()>& body) {
         std::cout.flush();
         if (std::fflush(stdout) != 0 || !std::cout) throw std::runtime_error("cannot write standard output");
         return 0;
+    } catch (const std::bad_alloc& failure) {
+        // Never a bare "std::bad_alloc": the failure's own report, or "out of memory".
+        flush_quietly();
+        std::cerr << "eiffel-patterns: " << out_of_memory_report(failure) << '\n';
     } catch (const std::exception& e) {
         flush_quietly();
         std::cerr << "eiffel-patterns: " << e.what() << '\n';

@@ -18,6 +18,8 @@
 #include "parser/diagnostics.h"
 #include "parser/eiffel_parser.h"
 #include "support/contract.h"
+#include "support/out_of_memory.h"
+#include "support/quoted.h"
 
 namespace {
 
@@ -123,7 +125,7 @@ void SX_TYPE_SYSTEM::add_cluster(const std::string& directory, bool recursive) {
 
 void SX_TYPE_SYSTEM::add_source_file(const std::string& file, std::shared_ptr<const std::string> directory) {
     bool loaded = false;
-    {
+    try {
         SX_EIFFEL_PARSER parser;
         try {
             parser.parse_file(file);
@@ -139,7 +141,10 @@ void SX_TYPE_SYSTEM::add_source_file(const std::string& file, std::shared_ptr<co
             get_compile_error().add_error(std::string("sx_type_system: exception: ") + e.what(), file,
                                           std::max(1, parser.line()), parser.column());
         }
-    }  // a dropped file's tree goes with its parser
+    } catch (const std::bad_alloc&) {
+        // Memory ran out: the run ends, saying where. The file's tree is gone by now.
+        rethrow_out_of_memory("cannot load class file " + quoted(file));
+    }
     if (!loaded) has_error_ = true;
     if (file_observer_) file_observer_(file, loaded);
 }

@@ -7,12 +7,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+#include <new>
 
 #include "model/class_info.h"
 #include "parser/actions/action_frame.h"
 #include "parser/parse_tables.h"
 #include "support/contract.h"
+#include "support/memory_pool.h"
 
 namespace {
 
@@ -90,31 +93,42 @@ void SX_EIFFEL_PARSER::yy_do_error_action(int) {
 void SX_EIFFEL_PARSER::parse_file(const std::string& file_name) {
     descriptor file{-1};
     long long size = open_class_file(file_name, file);
-    if (size < 0) {
+    std::size_t length = 0;
+    if (size < 0 || !read_class_file(file.fd, static_cast<std::size_t>(size), length)) {
         file_io_error = true;
         report_error("sx_eiffel_parser: cannot read '" + file_name + "'");
         return;
     }
     begin_parse(file_name);
-    // One read of the whole file into the scanner's own input: asking for a
-    // byte more than the size finds the end at once. A file longer than its
-    // size says (one that grew, or one of /proc) is read to its end all the same.
-    auto length = static_cast<std::size_t>(size);
-    char* area = input_area(length + 1);
-    std::size_t got = read_fully(file.fd, area, length + 1);
-    std::string rest;
-    if (got > length) {
-        char block[4096];
-        while (std::size_t more = read_fully(file.fd, block, sizeof block)) rest.append(block, more);
-    }
-    arena()->expect((got + rest.size()) * tree_bytes_per_source_byte);
-    if (rest.empty()) {
-        start_input(got);
-    } else {
-        std::string whole(area, got);
-        set_input_text(whole + rest);
-    }
+    arena()->expect(length * tree_bytes_per_source_byte);
+    start_input(length);
     parse();
+}
+
+bool SX_EIFFEL_PARSER::read_class_file(int fd, std::size_t size, std::size_t& length) {
+    // A file larger than the whole range of the syntax trees could never be
+    // loaded; one whose text cannot be had in memory is as good as unreadable.
+    SX_MEMORY_POOL::instance();
+    std::size_t range = SX_MEMORY_POOL::range_bytes();
+    if (range > 0 && size > range) return false;
+    try {
+        // One read of the whole file into the scanner's own input: asking for
+        // a byte more than the size finds the end at once. A file longer than
+        // its size says (one that grew) is read to its end all the same.
+        char* area = input_area(size + 1);
+        length = read_fully(fd, area, size + 1);
+        if (length > size) {
+            std::string whole(area, length);
+            char block[4096];
+            while (std::size_t more = read_fully(fd, block, sizeof block)) whole.append(block, more);
+            area = input_area(whole.size());
+            std::memcpy(area, whole.data(), whole.size());
+            length = whole.size();
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
 }
 
 void SX_EIFFEL_PARSER::parse_text(std::string_view text, const std::string& file_name) {

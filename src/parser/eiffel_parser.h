@@ -85,6 +85,9 @@ private:
     enum class resume { enter, reduce, stop };
 
     void begin_parse(const std::string& file_name);  // the state every parse starts from
+    // Reads the whole of an open class file of `size` bytes into the input
+    // area and sets `length` to what it read; false when it cannot be had in memory.
+    bool read_class_file(int fd, std::size_t size, std::size_t& length);
     void parse();
     void run_automaton();
     // The error-recovery steps after an error detected in `state`.

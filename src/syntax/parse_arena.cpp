@@ -23,6 +23,7 @@ std::size_t round4(std::size_t bytes) {
 // ---------------------------------------------------------------- SX_PARSE_ARENA
 
 SX_PARSE_ARENA::~SX_PARSE_ARENA() {
+    if (current_.start == nullptr && earlier_.empty()) return;  // nothing taken from the pool
     SX_MEMORY_POOL& pool = SX_MEMORY_POOL::instance();
     for (const auto& extent : earlier_) pool.release(extent);
     pool.release(current_);
@@ -45,6 +46,8 @@ void* SX_PARSE_ARENA::allocate_slow(std::size_t bytes) {
         if (current_.start != nullptr) earlier_.push_back(current_);
     }
     std::size_t size = expected_ > 0 ? std::max(bytes, expected_) : std::max({bytes, min_extent, used_ / 2});
+    // More than the room left would fail where the tree itself may still fit.
+    size = std::max(bytes, std::min(size, pool.room_bytes()));
     expected_ = 0;
     current_ = pool.acquire(size, this);
     cursor_ = current_.start + bytes;
@@ -72,7 +75,7 @@ bool SX_PARSE_ARENA::extend_last(const void* end, std::size_t bytes) {
     return true;
 }
 
-void SX_PARSE_ARENA::trim() {
+void SX_PARSE_ARENA::trim() noexcept {
     if (current_.start == nullptr) return;
     std::size_t kept = static_cast<std::size_t>(cursor_ - current_.start);
     SX_MEMORY_POOL::instance().trim(current_, kept);

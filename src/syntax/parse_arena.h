@@ -66,7 +66,7 @@ public:
     bool extend_last(const void* end, std::size_t bytes);
 
     // Gives the unused tail of the arena's last extent back to the pool.
-    void trim();
+    void trim() noexcept;
     // Sizes the first extent, before anything is allocated.
     void expect(std::size_t bytes) {
         if (current_.start == nullptr && earlier_.empty()) expected_ = bytes;

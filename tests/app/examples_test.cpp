@@ -36,12 +36,7 @@ class ExampleRun : public run_test::ScratchRun {};
 
 TEST_F(ExampleRun, ReportsAndResultFilesAsExpected) {
     for (const run_test::fs::path& example : examples()) {
-        std::error_code ignored;
-        run_test::fs::remove(at(MAIN::fixed_source_dir), ignored);
-        run_test::fs::remove(at(MAIN::fixed_destination_file), ignored);
-        run_test::fs::create_directory_symlink(example / "src", at(MAIN::fixed_source_dir));
-        facts(read_file(example / "facts"));
-        candidates(read_file(example / "candidates"));
+        use_example(example);
         run_test::RUN run = this->run();
         EXPECT_EQ(run.status, 0) << example;
         EXPECT_EQ(run.err, "") << example;

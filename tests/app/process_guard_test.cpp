@@ -27,6 +27,12 @@ TEST(ProcessGuardDeathTest, ContractViolationEndsWithExitOneAndAReport) {
         ::testing::ExitedWithCode(1), "precondition violated in SX_PARSE_NODE\\.make");
 }
 
+// Memory running out is never reported as a bare "std::bad_alloc".
+TEST(ProcessGuardDeathTest, AllocationFailureEndsWithExitOneAndOutOfMemory) {
+    EXPECT_EXIT(std::exit(run_guarded([] { throw std::bad_alloc(); })), ::testing::ExitedWithCode(1),
+                "^eiffel-patterns: out of memory\n$");
+}
+
 TEST(ProcessGuard, TaggedViolationNamesItsTag) {
     try {
         ensure(false, "SX_EIFFEL_TOKENS.token_name", "token_name_not_void");

@@ -88,12 +88,14 @@ TEST_F(ScratchRun, AResultFileThatCannotBeWrittenIsAFailure) {
               "space left on device\n");
 }
 
-TEST_F(ScratchRun, AFullStandardOutputIsAFailure) {
+// The report is written out before the result file, so a failed run leaves none.
+TEST_F(ScratchRun, AFullStandardOutputIsAFailureWithNoResultFile) {
     facts("");
     candidates("A\n");
     run_test::RUN run = this->run("/dev/full");
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err, "eiffel-patterns: cannot write standard output: No space left on device\n");
+    EXPECT_FALSE(result_exists());
 }
 
 TEST_F(ScratchRun, ACandidatesFifoIsReadOnce) {

@@ -66,11 +66,29 @@ protected:
     bool result_exists() const { return fs::exists(at(MAIN::fixed_destination_file)); }
     std::string result() const { return read_file(at(MAIN::fixed_destination_file)); }
 
+    // Lays out an example (src/, facts, candidates) under the fixed names, in
+    // place of what was there; no result file.
+    void use_example(const fs::path& example) {
+        std::error_code ignored;
+        for (const char* name : {MAIN::fixed_source_dir, MAIN::fixed_facts_file, MAIN::fixed_inputs_file,
+                                 MAIN::fixed_destination_file})
+            fs::remove(at(name), ignored);
+        fs::create_directory_symlink(example / "src", at(MAIN::fixed_source_dir));
+        facts(read_file(example / "facts"));
+        candidates(read_file(example / "candidates"));
+    }
+
     // Runs the program here; standard output goes to stdout_target when given.
-    RUN run(const std::string& stdout_target = "") {
+    RUN run(const std::string& stdout_target = "") { return run_program(EP_PROGRAM, 0, stdout_target); }
+
+    // Runs `program` here, under an address-space limit (RLIMIT_AS, through
+    // the shell's ulimit -v) of `limit_kb` kilobytes unless 0.
+    RUN run_program(const std::string& program, long limit_kb, const std::string& stdout_target = "") {
         fs::path out = dir / ".stdout", err = dir / ".stderr";
-        std::string command = "cd '" + dir.string() + "' && '" EP_PROGRAM "' > '" +
-                              (stdout_target.empty() ? out.string() : stdout_target) + "' 2> '" + err.string() + "'";
+        std::string command = "cd '" + dir.string() + "' && ";
+        if (limit_kb > 0) command += "ulimit -v " + std::to_string(limit_kb) + " && ";
+        command += "exec '" + program + "' > '" + (stdout_target.empty() ? out.string() : stdout_target) +
+                   "' 2> '" + err.string() + "'";
         int status = std::system(command.c_str());
         RUN result{WIFEXITED(status) ? WEXITSTATUS(status) : -1, read_file(out), read_file(err)};
         fs::remove(out);

@@ -14,6 +14,46 @@ SX_MEMORY_POOL& pool() {
     return SX_MEMORY_POOL::instance();
 }
 
+// The range asked for first: all of it without an address-space limit, else
+// three quarters of what the limit leaves, in whole 2 MB steps.
+TEST(MemoryPool, RangeFitsTheAddressSpaceLimit) {
+    constexpr std::size_t mb = std::size_t{1} << 20, gb = std::size_t{1} << 30;
+    struct {
+        std::size_t limit, in_use, planned;
+    } cases[] = {
+        {0, 0, 16 * gb},                // no limit
+        {0, 5 * gb, 16 * gb},           // what is in use does not count without a limit
+        {100 * gb, 20 * mb, 16 * gb},   // a limit far above the range
+        {976 * mb, 24 * mb, 714 * mb},  // 952 MB left: 714 MB
+        {1000 * mb, 0, 750 * mb},
+        {10 * mb, 3 * mb, 4 * mb},      // 5.25 MB, down to whole steps
+        {10 * mb, 20 * mb, 0},          // already beyond the limit
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SX_MEMORY_POOL::planned_range(c.limit, c.in_use), c.planned) << c.limit << " " << c.in_use;
+    if (SX_MEMORY_POOL::range_bytes() == SX_MEMORY_POOL::max_range_bytes)
+        EXPECT_STREQ(pool().exhausted_report(),
+                     "out of memory: the syntax trees need more than the system gives or the 16 GB reserved for them");
+}
+
+// Asking for more than the range holds breaks nothing: the failure reports
+// the range, and the pool goes on serving what fits.
+TEST(MemoryPool, ExhaustionIsReportedAndLeavesThePoolUsable) {
+    int owner = 0;
+    std::size_t frontier = pool().frontier_bytes();
+    try {
+        pool().acquire(pool().room_bytes() + 4, &owner);
+        FAIL() << "no failure";
+    } catch (const SX_POOL_EXHAUSTED& failure) {
+        EXPECT_STREQ(failure.what(), pool().exhausted_report());
+    }
+    EXPECT_EQ(pool().frontier_bytes(), frontier);
+    SX_MEMORY_POOL::EXTENT extent = pool().acquire(64, &owner);
+    EXPECT_EQ(pool().owner_of(extent.start), &owner);
+    pool().release(extent);
+    EXPECT_EQ(pool().frontier_bytes(), frontier);
+}
+
 // Extents at the frontier grow in place; given back, they move the frontier
 // back, so what comes next reuses the same memory.
 TEST(MemoryPool, FrontierExtentGrowsInPlaceAndIsReused) {
