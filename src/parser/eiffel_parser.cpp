@@ -108,8 +108,7 @@ void SX_EIFFEL_PARSER::parse_file(const std::string& file_name) {
 bool SX_EIFFEL_PARSER::read_class_file(int fd, std::size_t size, std::size_t& length) {
     // A file larger than the whole range of the syntax trees could never be
     // loaded; one whose text cannot be had in memory is as good as unreadable.
-    SX_MEMORY_POOL::instance();
-    std::size_t range = SX_MEMORY_POOL::range_bytes();
+    std::size_t range = SX_MEMORY_POOL::instance().range_bytes();
     if (range > 0 && size > range) return false;
     try {
         // One read of the whole file into the scanner's own input: asking for

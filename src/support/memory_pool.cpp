@@ -101,10 +101,8 @@ void SX_MEMORY_POOL::reserve() noexcept {
     auto address = reinterpret_cast<std::uintptr_t>(reserved);
     base_ = reinterpret_cast<std::byte*>((address + base_alignment - 1) & ~(base_alignment - 1));
     if (base_ > start) ::munmap(start, static_cast<std::size_t>(base_ - start));
-    std::byte* end = start + size + base_alignment;
-    if (end > base_ + size) ::munmap(base_ + size, static_cast<std::size_t>(end - (base_ + size)));
+    ::munmap(base_ + size, static_cast<std::size_t>(start + size + base_alignment - (base_ + size)));
     range_bytes_ = size;
-    limit_ = base_ + size;
     committed_ = base_;
     populated_ = base_;
     frontier_ = base_ + first_free_unit * unit;
@@ -123,10 +121,10 @@ void SX_MEMORY_POOL::exhausted() const {
 
 void SX_MEMORY_POOL::commit_up_to(std::byte* end) {
     if (end <= committed_) return;
-    if (end > limit_) exhausted();
+    if (end > range_end()) exhausted();
     std::size_t bytes = static_cast<std::size_t>(end - committed_);
     bytes = (bytes + commit_step - 1) / commit_step * commit_step;
-    if (bytes > static_cast<std::size_t>(limit_ - committed_)) bytes = static_cast<std::size_t>(limit_ - committed_);
+    bytes = std::min(bytes, static_cast<std::size_t>(range_end() - committed_));
     if (::mprotect(committed_, bytes, PROT_READ | PROT_WRITE) != 0) exhausted();
     sx_poison(committed_, bytes);
     committed_ += bytes;

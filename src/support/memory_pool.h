@@ -51,10 +51,10 @@ private:
 // address-space limit (RLIMIT_AS) a share of what the limit leaves, so that
 // the rest of the run keeps room; when the system refuses a reservation the
 // pool asks for half as much, down to `min_range_bytes` (or to the planned
-// size when that is smaller). Setting up never
-// fails: a pool that could reserve nothing is empty, and its first
-// acquire throws SX_POOL_EXHAUSTED. Giving memory back never throws either,
-// so that destructors can do it while the stack unwinds.
+// size when that is smaller). Setting up never fails: a pool that could
+// reserve nothing is empty, and its first acquire throws SX_POOL_EXHAUSTED.
+// Giving memory back never throws either, so that destructors can do it
+// while the stack unwinds.
 //
 // Extents are carved at the frontier, the end of what was ever handed out,
 // or from ranges given back earlier. The owner of the extent at the frontier
@@ -99,7 +99,7 @@ public:
     // Bytes of the reserved range (0 when nothing could be reserved).
     static std::size_t range_bytes() { return range_bytes_; }
     // Bytes at the frontier not yet handed out: the most one new extent can take there.
-    std::size_t room_bytes() const { return static_cast<std::size_t>(limit_ - frontier_); }
+    std::size_t room_bytes() const { return static_cast<std::size_t>(range_end() - frontier_); }
     // The report of SX_POOL_EXHAUSTED.
     const char* exhausted_report() const { return report_; }
 
@@ -126,6 +126,7 @@ public:
 private:
     SX_MEMORY_POOL() noexcept;
     void reserve() noexcept;
+    static std::byte* range_end() { return base_ + range_bytes_; }
     [[noreturn]] void exhausted() const;
     void commit_up_to(std::byte* end);
     void populate_up_to(std::byte* end);
@@ -138,16 +139,15 @@ private:
         const void* owner;
     };
 
-    static inline std::byte* base_ = nullptr;       // start of the reserved range
-    static inline std::size_t range_bytes_ = 0;     // its size
-    std::byte* limit_ = nullptr;                    // its end
-    std::byte* frontier_ = nullptr;                 // everything from here on was never handed out
-    std::byte* committed_ = nullptr;           // pages below this are readable and writable
-    std::byte* populated_ = nullptr;           // pages below this are present
-    std::size_t page_ = 4096;                  // the system's page size
-    std::map<std::byte*, std::size_t> free_;   // ranges given back, by start, coalesced
-    std::map<std::byte*, OWNED> owners_;       // extents in use, by start
-    std::byte* last_start_ = nullptr;          // the extent owner_of found last
+    static inline std::byte* base_ = nullptr;    // start of the reserved range
+    static inline std::size_t range_bytes_ = 0;  // its size
+    std::byte* frontier_ = nullptr;              // everything from here on was never handed out
+    std::byte* committed_ = nullptr;             // pages below this are readable and writable
+    std::byte* populated_ = nullptr;             // pages below this are present
+    std::size_t page_ = 4096;                    // the system's page size
+    std::map<std::byte*, std::size_t> free_;     // ranges given back, by start, coalesced
+    std::map<std::byte*, OWNED> owners_;         // extents in use, by start
+    std::byte* last_start_ = nullptr;            // the extent owner_of found last
     OWNED last_{nullptr, nullptr};
-    char report_[256] = {};                         // what SX_POOL_EXHAUSTED says
+    char report_[256] = {};                      // what SX_POOL_EXHAUSTED says
 };

@@ -90,12 +90,12 @@ TEST_F(LimitedRun, AnEndlessInputFileEndsTheRunNamingIt) {
 // A class file larger than the trees could ever take is dropped like an
 // unreadable one, without reading it: the rest of the run is as without it.
 TEST_F(ScratchRun, AClassFileFarLargerThanMemoryIsDropped) {
-    run_test::fs::copy(proxy_example / "src", dir / "classes", run_test::fs::copy_options::recursive);
-    run_test::write_file(dir / "classes" / "huge.e", "");
-    run_test::fs::resize_file(dir / "classes" / "huge.e", std::uintmax_t{100} << 30);  // sparse: 100 GB of NULs
-    run_test::fs::create_directory_symlink(dir / "classes", at(MAIN::fixed_source_dir));
-    facts(read_file(proxy_example / "facts"));
-    candidates(read_file(proxy_example / "candidates"));
+    use_example(proxy_example);
+    path classes = at(MAIN::fixed_source_dir);
+    run_test::fs::remove(classes);  // the example's classes, copied, with a huge one among them
+    run_test::fs::copy(proxy_example / "src", classes, run_test::fs::copy_options::recursive);
+    run_test::write_file(classes / "huge.e", "");
+    run_test::fs::resize_file(classes / "huge.e", std::uintmax_t{100} << 30);  // sparse: 100 GB of NULs
     run_test::RUN run = this->run();
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");

@@ -31,9 +31,10 @@ TEST(MemoryPool, RangeFitsTheAddressSpaceLimit) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(SX_MEMORY_POOL::planned_range(c.limit, c.in_use), c.planned) << c.limit << " " << c.in_use;
-    if (SX_MEMORY_POOL::range_bytes() == SX_MEMORY_POOL::max_range_bytes)
+    if (SX_MEMORY_POOL::range_bytes() == SX_MEMORY_POOL::max_range_bytes) {
         EXPECT_STREQ(pool().exhausted_report(),
                      "out of memory: the syntax trees need more than the system gives or the 16 GB reserved for them");
+    }
 }
 
 // Asking for more than the range holds breaks nothing: the failure reports
